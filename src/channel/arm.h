@@ -1,0 +1,38 @@
+// The Arm mailbox: command frames with optional bulk download or upload in
+// blocks of at most 512 bytes, and raw reads of window 0.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace zor {
+
+struct ArmFifoFrame {
+  uint32_t handshake;
+  uint32_t cardState;
+  uint32_t status;
+  uint32_t checksum;
+  uint32_t bulkLength;  // download bytes, or the host buffer's capacity for an upload
+  uint32_t command;
+  uint32_t wordCount;   // N, at most 16
+  uint32_t data[16];    // request arguments from word 1; answer: word 0 = card status
+  uint32_t blockLength;
+  uint8_t block[512];
+  uint8_t* hostBuffer;
+};
+static_assert(sizeof(ArmFifoFrame) == 616);
+static_assert(offsetof(ArmFifoFrame, block) == 96);
+static_assert(offsetof(ArmFifoFrame, hostBuffer) == 608);
+
+uint32_t ArmChecksum(const uint8_t* bytes, int32_t n);
+
+int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame);
+// *received (optional) gets the number of upload bytes written to the host buffer.
+int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received = nullptr);
+int32_t ArmFifoReset(uint16_t card);
+int32_t CardReadBar0(uint16_t card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength);
+
+// Status-area read under the ArmCmd mutex; the value is copied out also when
+// the read failed.  ERR_ARMCMD_LOCK, ERR_CARD_NOT_OPEN, ERR_CARD_READ or 0.
+int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength);
+
+}  // namespace zor
