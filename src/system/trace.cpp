@@ -1,10 +1,341 @@
 #include "system/trace.h"
 
-namespace zor {
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <mutex>
 
-bool TraceGateOpen(TraceGate) { return false; }
-int32_t TraceCompose(ApiRtn, std::span<const TraceValue>, const char*, std::span<const TraceArg>) { return 0; }
-uint16_t TracePipeConnect() { return 1; }
-void TracePipeWrite(int16_t) {}
+#include "platform/clock.h"
+#include "platform/socket_unix.h"
+#include "platform/trace_switches.h"
+
+namespace zor {
+namespace {
+
+// One record is composed and written at a time in a process; the lock also
+// guards this process's connection.
+std::mutex g_traceLock;
+char g_line[kTraceLineSize];       // TraceLine; the record starts at byte 4
+char g_scratch[kTraceLineSize + 1];  // one value line or the call text, with its terminator
+char g_call[kTraceLineSize];        // the call text while the value lines are written
+int g_fd = -1;                      // this process's connection
+int32_t g_fdPid = 0;                // the process that made it (a forked child must make its own)
+
+platform::TraceSwitches& Switches() { return platform::TraceSwitchesShared(); }
+
+// Appends n bytes of scratch at pos when they end at or before `end`.
+int16_t Place(int n, int16_t pos, int16_t end) {
+  if (n < 0 || pos < kTraceLineStart || n > end - pos || end > kTraceLineSize) return pos;
+  std::memcpy(g_line + pos, g_scratch, static_cast<size_t>(n));
+  return static_cast<int16_t>(pos + n);
+}
+
+// snprintf into the scratch line; a line longer than the buffer never fits.
+template <class... V>
+int Scratch(const char* fmt, V... v) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const int n = std::snprintf(g_scratch, sizeof g_scratch, fmt, v...);
+#pragma GCC diagnostic pop
+  return n >= static_cast<int>(sizeof g_scratch) ? -1 : n;
+}
+
+// A value read from a caller's variable, before it is converted to the
+// formatter's type.
+struct Num {
+  bool isFloat = false;
+  int64_t i = 0;  // integers, and unsigned 64-bit values by their bits
+  double f = 0;
+};
+
+Num Read(TraceSrc src, const void* p) {
+  Num n;
+  switch (src) {
+#define ZOR_READ(S, T)          \
+  case TraceSrc::S: {           \
+    T v;                        \
+    std::memcpy(&v, p, sizeof v); \
+    n.i = static_cast<int64_t>(v); \
+    break;                      \
+  }
+    ZOR_READ(I8, int8_t)
+    ZOR_READ(U8, uint8_t)
+    ZOR_READ(I16, int16_t)
+    ZOR_READ(U16, uint16_t)
+    ZOR_READ(I32, int32_t)
+    ZOR_READ(U32, uint32_t)
+    ZOR_READ(I64, int64_t)
+    ZOR_READ(U64, uint64_t)
+#undef ZOR_READ
+    case TraceSrc::F32: {
+      float v;
+      std::memcpy(&v, p, sizeof v);
+      n.isFloat = true;
+      n.f = v;
+      break;
+    }
+    case TraceSrc::F64: {
+      std::memcpy(&n.f, p, sizeof n.f);
+      n.isFloat = true;
+      break;
+    }
+    case TraceSrc::Str:
+      break;
+  }
+  return n;
+}
+
+int64_t AsInt(const Num& n) {
+  if (!n.isFloat) return n.i;
+  // A float shown by an integer format: truncated, saturated, NaN as 0.
+  if (!(n.f == n.f)) return 0;
+  if (n.f >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (n.f <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(n.f);
+}
+
+double AsDouble(const Num& n, TraceSrc src) {
+  if (n.isFloat) return n.f;
+  return src == TraceSrc::U64 ? static_cast<double>(static_cast<uint64_t>(n.i)) : static_cast<double>(n.i);
+}
+
+int16_t WriteValue(const TraceValue& v, const char* name, const void* p, int16_t pos, int16_t end) {
+  if (v.kind == TraceKind::String) return TraceFieldString(name, static_cast<const char*>(p), pos, end);
+  const Num n = v.byValue ? Num{v.src == TraceSrc::F64, v.held.i, v.held.f} : Read(v.src, p);
+  switch (v.kind) {
+    case TraceKind::Int: return TraceFieldInt(name, static_cast<int16_t>(AsInt(n)), pos, end);
+    case TraceKind::UInt: return TraceFieldUInt(name, static_cast<uint16_t>(AsInt(n)), pos, end);
+    case TraceKind::UChar: return TraceFieldUChar(name, static_cast<uint8_t>(AsInt(n)), pos, end);
+    case TraceKind::Long: return TraceFieldLong(name, static_cast<int32_t>(AsInt(n)), pos, end);
+    case TraceKind::ULong: return TraceFieldULong(name, static_cast<uint32_t>(AsInt(n)), pos, end);
+    case TraceKind::Hex: return TraceFieldHex(name, static_cast<uint32_t>(AsInt(n)), pos, end);
+    case TraceKind::Double: return TraceFieldDouble(name, AsDouble(n, v.src), pos, end);
+    case TraceKind::Float: return TraceFieldFloat(name, AsDouble(n, v.src), pos, end);
+    case TraceKind::Char: return TraceFieldChar(static_cast<int8_t>(AsInt(n)), pos, end);
+    case TraceKind::LongLong: return TraceFieldLongLong(name, AsInt(n), pos, end);
+    case TraceKind::String: break;
+  }
+  return pos;
+}
+
+// The value lines of one TraceValue; false when a line did not fit (the
+// record is cut there).
+bool WriteValues(const TraceValue& v, int16_t* pos, int16_t end) {
+  if (v.ptr == nullptr) return true;  // a null pointer is never read
+  const int32_t count = v.byValue || v.kind == TraceKind::String ? 1 : v.count;
+  for (int32_t k = 0; k < count; ++k) {
+    const char* name = v.name;
+    char indexed[160];
+    if (v.firstIndex >= 0) {
+      std::snprintf(indexed, sizeof indexed, "%s[%ld]", v.name, static_cast<long>(v.firstIndex) + k);
+      name = indexed;
+    }
+    const void* p = static_cast<const char*>(v.ptr) + static_cast<size_t>(k) * v.stride;
+    const int16_t next = WriteValue(v, name, p, *pos, end);
+    if (next == *pos) return false;
+    *pos = next;
+  }
+  return true;
+}
+
+// The call text into the scratch buffer; its length.  Each conversion of the
+// (compile-time checked) text gets its argument as the C type it names.
+int FormatCall(const char* fmt, std::span<const TraceArg> args) {
+  constexpr int cap = kTraceLineSize;  // room in g_scratch, without the terminator
+  int len = 0;
+  size_t arg = 0;
+  auto emit = [&](const char* text, int n) {
+    if (n <= 0) return;
+    const int room = cap - len;
+    const int take = n < room ? n : room;
+    if (take > 0) std::memcpy(g_scratch + len, text, static_cast<size_t>(take));
+    len += take;
+  };
+  char out[512];
+  for (const char* s = fmt; *s != 0;) {
+    if (*s != '%') {
+      const char* lit = s;
+      while (*s != 0 && *s != '%') ++s;
+      emit(lit, static_cast<int>(s - lit));
+      continue;
+    }
+    if (s[1] == '%') {
+      emit("%", 1);
+      s += 2;
+      continue;
+    }
+    char spec[16];
+    int k = 0;
+    spec[k++] = *s++;
+    while (*s != 0 && std::strchr("-+ #0123456789.hl", *s) != nullptr && k < 14) spec[k++] = *s++;
+    const char conv = *s;
+    if (conv == 0 || arg >= args.size()) break;  // cannot happen: checked when compiled
+    spec[k++] = *s++;
+    spec[k] = 0;
+    int mod = 0;  // -2 hh, -1 h, 1 l, 2 ll
+    for (int j = 1; j < k - 1; ++j) mod += spec[j] == 'h' ? -1 : spec[j] == 'l' ? 1 : 0;
+    const TraceArg& a = args[arg++];
+    const int64_t iv = a.cls == TraceArg::Cls::Int ? a.i : static_cast<int64_t>(a.u);
+    int n = 0;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    if (conv == 'd' || conv == 'i') {
+      if (mod <= -2) n = std::snprintf(out, sizeof out, spec, static_cast<int>(static_cast<signed char>(iv)));
+      else if (mod == -1) n = std::snprintf(out, sizeof out, spec, static_cast<int>(static_cast<short>(iv)));
+      else if (mod == 0) n = std::snprintf(out, sizeof out, spec, static_cast<int>(iv));
+      else if (mod == 1) n = std::snprintf(out, sizeof out, spec, static_cast<long>(iv));
+      else n = std::snprintf(out, sizeof out, spec, static_cast<long long>(iv));
+    } else if (conv == 'c') {
+      n = std::snprintf(out, sizeof out, spec, static_cast<int>(iv));
+    } else if (conv == 's') {
+      const char* str = a.cls == TraceArg::Cls::Str && a.s != nullptr ? a.s : "(null)";
+      emit(str, static_cast<int>(std::strlen(str)));
+    } else if (conv == 'f' || conv == 'F' || conv == 'e' || conv == 'E' || conv == 'g' || conv == 'G') {
+      n = std::snprintf(out, sizeof out, spec, a.f);
+    } else {  // u x X o
+      const auto uv = static_cast<uint64_t>(iv);
+      if (mod <= -2) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(static_cast<unsigned char>(uv)));
+      else if (mod == -1) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(static_cast<unsigned short>(uv)));
+      else if (mod == 0) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(uv));
+      else if (mod == 1) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned long>(uv));
+      else n = std::snprintf(out, sizeof out, spec, static_cast<unsigned long long>(uv));
+    }
+#pragma GCC diagnostic pop
+    emit(out, n < static_cast<int>(sizeof out) ? n : static_cast<int>(sizeof out) - 1);
+  }
+  return len;
+}
+
+void CloseOwnConnection() {
+  platform::SocketClose(g_fd);
+  g_fd = -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Formatter primitives
+
+int16_t TraceFieldInt(const char* name, int16_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %d;\n", name, static_cast<int>(value)), pos, end);
+}
+int16_t TraceFieldUInt(const char* name, uint16_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %u;\n", name, static_cast<unsigned>(value)), pos, end);
+}
+int16_t TraceFieldUChar(const char* name, uint8_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %hhu;\n", name, value), pos, end);
+}
+int16_t TraceFieldLong(const char* name, int32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %ld;\n", name, static_cast<long>(value)), pos, end);
+}
+int16_t TraceFieldULong(const char* name, uint32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lu;\n", name, static_cast<unsigned long>(value)), pos, end);
+}
+int16_t TraceFieldHex(const char* name, uint32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %#x;\n", name, static_cast<unsigned>(value)), pos, end);
+}
+int16_t TraceFieldDouble(const char* name, double value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lf;\n", name, value), pos, end);
+}
+int16_t TraceFieldFloat(const char* name, double value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %f;\n", name, value), pos, end);
+}
+int16_t TraceFieldString(const char* name, const char* value, int16_t pos, int16_t end) {
+  if (value == nullptr) return pos;
+  return Place(Scratch("%s = %s;\n", name, value), pos, end);
+}
+int16_t TraceFieldChar(int8_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("pCodeArray = '%c';\n", static_cast<int>(value)), pos, end);
+}
+int16_t TraceFieldLongLong(const char* name, int64_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lld;\n", name, static_cast<long long>(value)), pos, end);
+}
+
+// ---------------------------------------------------------------------------
+// Connection
+
+uint16_t TracePipeConnect() {
+  platform::TraceSwitches& sw = Switches();
+  if (sw.hook.load(std::memory_order_relaxed) != 1) {
+    sw.connected.store(0, std::memory_order_relaxed);
+    return 1;
+  }
+  const int32_t pid = platform::ProcessId();
+  if (g_fd >= 0 && g_fdPid == pid) return 0;
+  if (g_fd >= 0) CloseOwnConnection();  // inherited from the parent process
+  const int fd = platform::UnixStreamConnect(platform::TracePipePath());
+  if (fd < 0) return 1;
+  g_fd = fd;
+  g_fdPid = pid;
+  sw.connected.store(1, std::memory_order_relaxed);
+  return 0;
+}
+
+void TracePipeWrite(int16_t end) {
+  if (end <= kTraceLineStart || end > kTraceLineSize) return;
+  if (TracePipeConnect() != 0 || Switches().connected.load(std::memory_order_relaxed) != 1) return;
+  platform::UnixStreamSend(g_fd, g_line + kTraceLineStart, static_cast<size_t>(end - kTraceLineStart));
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+bool TraceGateOpen(TraceGate gate) {
+  platform::TraceSwitches& sw = Switches();
+  if (sw.hook.load(std::memory_order_relaxed) != 1) return false;
+  if (gate.group == 0) return true;
+  const std::atomic<uint16_t>* g = sw.Group(gate.group);
+  return g != nullptr && g->load(std::memory_order_relaxed) == 1;
+}
+
+int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* fmt,
+                     std::span<const TraceArg> args) {
+  std::lock_guard lk(g_traceLock);
+  if (TracePipeConnect() != 0) return 0;
+
+  int16_t pos = kTraceLineStart;
+  if ((rtn & 0xFFFFu) != 0) pos = Place(Scratch("%s", "ERROR  "), pos, kTraceLineSize);
+  const platform::LocalTime t = platform::GetLocalTime();
+  pos = Place(Scratch("[%d-%d-%d]%d:%d:%d:%ld  ", t.year, t.month, t.day, t.hour, t.minute, t.second,
+                      static_cast<long>(t.millisecond)),
+              pos, kTraceLineSize);
+
+  // The call text ends every record: value lines get the room before it.
+  int callLen = FormatCall(fmt, args);
+  if (callLen > kTraceLineSize - pos) {
+    callLen = kTraceLineSize - pos;
+    if (callLen >= 2) std::memcpy(g_scratch + callLen - 2, "\n\n", 2);
+  }
+  std::memcpy(g_call, g_scratch, static_cast<size_t>(callLen));
+  const auto valueEnd = static_cast<int16_t>(kTraceLineSize - callLen);
+  for (const TraceValue& v : lines) {
+    if (!WriteValues(v, &pos, valueEnd)) break;
+  }
+  std::memcpy(g_line + pos, g_call, static_cast<size_t>(callLen));
+  pos = static_cast<int16_t>(pos + callLen);
+
+  TracePipeWrite(pos);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Switches
+
+void TraceHookConfig(int16_t flag) {
+  platform::TraceSwitches& sw = Switches();
+  if (flag == 1) {
+    sw.hook.store(1, std::memory_order_relaxed);
+  } else if (flag == 0) {
+    sw.hook.store(0, std::memory_order_relaxed);
+    std::lock_guard lk(g_traceLock);
+    CloseOwnConnection();
+    sw.connected.store(0, std::memory_order_relaxed);
+  }
+}
+
+void TraceGroupConfig(int16_t group, int16_t enable) {
+  std::atomic<uint16_t>* g = Switches().Group(group);
+  if (g != nullptr && (enable == 0 || enable == 1)) g->store(static_cast<uint16_t>(enable), std::memory_order_relaxed);
+}
 
 }  // namespace zor

@@ -341,6 +341,13 @@ int16_t TraceFieldString(const char* name, const char* value, int16_t pos, int16
 int16_t TraceFieldChar(int8_t value, int16_t pos, int16_t end = kTraceLineSize);
 int16_t TraceFieldLongLong(const char* name, int64_t value, int16_t pos, int16_t end = kTraceLineSize);
 
+// The switches behind ZOR_HookPipeConfig and ZOR_HookGetApiGroup.  Flag 1
+// arms tracing (the connection is made at the next record), 0 disarms it and
+// closes this process's connection; group 1..19 with enable 0 or 1.  Other
+// values change nothing.
+void TraceHookConfig(int16_t flag);
+void TraceGroupConfig(int16_t group, int16_t enable);
+
 // 0 when a record may be written (this process holds its own connection,
 // made now if needed), 1 when not.
 uint16_t TracePipeConnect();

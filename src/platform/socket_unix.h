@@ -1,0 +1,65 @@
+// Unix-domain stream sockets: the trace client's connection to the monitor
+// and the monitor's side (used by tools/zor-trace-monitor and the tests).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zor::platform {
+
+// $ZOR_TRACE_PIPE, else $XDG_RUNTIME_DIR/zor/hook, else /tmp/zor-<uid>/hook.
+std::string TracePipePath();
+
+// Connects without blocking (a monitor that does not accept fails at once)
+// and checks that the peer runs as this user.  The descriptor (close-on-exec,
+// blocking for sends) or -1.
+int UnixStreamConnect(const std::string& path);
+
+// Sends the bytes in one send with MSG_NOSIGNAL (a peer that went away never
+// raises SIGPIPE); a send cut short by a signal is finished.  false on error.
+bool UnixStreamSend(int fd, const void* data, size_t length);
+
+void SocketClose(int fd);
+int32_t ProcessId();
+
+// The monitor's side.
+class UnixStreamServer {
+ public:
+  // A record: the bytes up to and including the "\n\n" that ends a call
+  // text (what a peer left unfinished when it ended comes as a last record).
+  using RecordFn = std::function<void(int32_t pid, const std::string& record)>;
+  using CloseFn = std::function<void(int32_t pid)>;
+
+  UnixStreamServer() = default;
+  ~UnixStreamServer() { Close(); }
+  UnixStreamServer(const UnixStreamServer&) = delete;
+  UnixStreamServer& operator=(const UnixStreamServer&) = delete;
+
+  // Creates the folder of the default paths (mode 0700, must be this user's),
+  // replaces a stale socket at path and listens.  An error text, or "".
+  std::string Listen(const std::string& path);
+  const std::string& Path() const { return path_; }
+
+  // Waits up to timeoutMs (-1: no limit) for connections and data: accepts
+  // every waiting process (a peer of another user is refused), calls
+  // onRecord for each whole record a peer sent and onClose for a peer that
+  // ended.  false on a fatal error of the listening socket.
+  bool Poll(int timeoutMs, const RecordFn& onRecord, const CloseFn& onClose = nullptr);
+  size_t PeerCount() const { return peers_.size(); }
+
+  void Close();  // closes every connection and removes the socket
+
+ private:
+  struct Peer {
+    int fd;
+    int32_t pid;
+    std::string pending;
+  };
+  int listenFd_ = -1;
+  std::string path_;
+  std::vector<Peer> peers_;
+};
+
+}  // namespace zor::platform
