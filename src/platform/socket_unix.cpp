@@ -92,8 +92,6 @@ void SocketClose(int fd) {
   if (fd >= 0) close(fd);
 }
 
-int32_t ProcessId() { return static_cast<int32_t>(getpid()); }
-
 // ---------------------------------------------------------------------------
 
 std::string UnixStreamServer::Listen(const std::string& path) {
@@ -123,6 +121,7 @@ std::string UnixStreamServer::Listen(const std::string& path) {
   }
   listenFd_ = fd;
   path_ = path;
+  accepted_ = 0;
   return "";
 }
 
@@ -184,6 +183,7 @@ bool UnixStreamServer::Poll(int timeoutMs, const RecordFn& onRecord, const Close
         continue;
       }
       peers_.push_back({c, pid, {}});
+      ++accepted_;
     }
   } else if (fds[0].revents & (POLLERR | POLLNVAL)) {
     return false;

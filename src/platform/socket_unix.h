@@ -22,7 +22,6 @@ int UnixStreamConnect(const std::string& path);
 bool UnixStreamSend(int fd, const void* data, size_t length);
 
 void SocketClose(int fd);
-int32_t ProcessId();
 
 // The monitor's side.
 class UnixStreamServer {
@@ -48,6 +47,7 @@ class UnixStreamServer {
   // ended.  false on a fatal error of the listening socket.
   bool Poll(int timeoutMs, const RecordFn& onRecord, const CloseFn& onClose = nullptr);
   size_t PeerCount() const { return peers_.size(); }
+  size_t Accepted() const { return accepted_; }  // connections accepted since Listen
 
   void Close();  // closes every connection and removes the socket
 
@@ -60,6 +60,7 @@ class UnixStreamServer {
   int listenFd_ = -1;
   std::string path_;
   std::vector<Peer> peers_;
+  size_t accepted_ = 0;
 };
 
 }  // namespace zor::platform

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/socket_unix.h"
 #include "platform/trace_switches.h"
 
@@ -19,7 +20,7 @@ char g_line[kTraceLineSize];       // TraceLine; the record starts at byte 4
 char g_scratch[kTraceLineSize + 1];  // one value line or the call text, with its terminator
 char g_call[kTraceLineSize];        // the call text while the value lines are written
 int g_fd = -1;                      // this process's connection
-int32_t g_fdPid = 0;                // the process that made it (a forked child must make its own)
+uint64_t g_fdPid = 0;               // the process that made it (a forked child must make its own)
 
 platform::TraceSwitches& Switches() { return platform::TraceSwitchesShared(); }
 
@@ -260,7 +261,7 @@ uint16_t TracePipeConnect() {
     sw.connected.store(0, std::memory_order_relaxed);
     return 1;
   }
-  const int32_t pid = platform::ProcessId();
+  const uint64_t pid = platform::ProcessId();
   if (g_fd >= 0 && g_fdPid == pid) return 0;
   if (g_fd >= 0) CloseOwnConnection();  // inherited from the parent process
   const int fd = platform::UnixStreamConnect(platform::TracePipePath());

@@ -1,0 +1,421 @@
+// The API-call trace: record layout, value lines, call-text conversions, the
+// gate of the shared switches, cutting, and several processes at once.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "api/frame.h"
+#include "platform/clock.h"
+#include "platform/trace_switches.h"
+#include "system/trace.h"
+#include "trace_monitor.h"
+#include "zor/zor.h"
+
+namespace zor {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
+constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+
+class TraceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ClockHooks hooks;
+    hooks.localTime = FixedTime;
+    platform::SetClockHooks(&hooks);
+  }
+  void TearDown() override { platform::SetClockHooks(nullptr); }
+
+  // One record, as the monitor received it.
+  std::string Only() {
+    monitor.Drain();
+    EXPECT_EQ(monitor.Records().size(), 1u);
+    std::string text = monitor.Records().empty() ? "" : monitor.Records().back().text;
+    monitor.Clear();
+    return text;
+  }
+
+  test::TraceMonitor monitor;
+};
+
+// An export of a made-up family, as families write them.
+constexpr TraceGate kTestGet = TraceWhen(TraceGroup::Sys);
+ApiRtn TestGetValue(int16_t cardIndex, uint32_t reason, uint16_t* pValue) {
+  return ApiFrame(0x0405, reason, kTestGet, {tv::Int("pValue", pValue)},
+                  "ZOR_TestGetValue(cardIndex=%d,&pValue);rtn = 0x%X\n\n", cardIndex);
+}
+ApiRtn TestSetValue(int16_t cardIndex, uint32_t reason, int16_t value) {
+  return ApiFrame(0x0406, reason, kTraceAlways, {}, "ZOR_TestSetValue(cardIndex=%d,value=%d);rtn = 0x%X\n\n",
+                  cardIndex, value);
+}
+
+TEST(ApiResult, Composition) {
+  struct Case {
+    ApiId id;
+    uint32_t reason;
+    ApiRtn expected;
+  };
+  const Case cases[] = {
+      {0x0002, 0, 0},
+      {0x0002, ERR_CARD_INDEX, 0x00020021},
+      {0x0004, ERR_OPEN_OPTION, 0x00048005},
+      {0x0500, ERR_CARD_NOT_OPEN, 0x05008000},
+      {0x3400, 0x00012345, 0x34002345},  // only the low half of a card status survives
+      {0x3400, 0x00010000, 0x34000000},  // a status of 65536: the identifier alone, still a failure
+      {0xF002, ERR_NULL_ARG, 0xF0020009},
+      {0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApiCompose(c.id, c.reason), c.expected) << std::hex << c.id << " " << c.reason;
+    EXPECT_EQ(ApiCompose(c.id, static_cast<int32_t>(c.reason)), c.expected);
+  }
+  static_assert(ApiCompose(0x0003, 33) == 0x00030021);
+}
+
+TEST_F(TraceTest, RecordLayoutWithAndWithoutError) {
+  ZOR_HookPipeConfig(1);
+  ZOR_HookGetApiGroup(9, 1);
+  uint16_t value = 7;
+  EXPECT_EQ(TestGetValue(0, ERR_CARD_NO_INTERFACE, &value), 0x04058004u);
+  EXPECT_EQ(Only(), std::string("ERROR  ") + kStamp + "pValue = 7;\nZOR_TestGetValue(cardIndex=0,&pValue);rtn = 0x8004\n\n");
+
+  // A status whose low half is 0: no "ERROR  ", rtn 0x0, though the result is not 0.
+  EXPECT_EQ(TestSetValue(2, 0x10000, -5), 0x04060000u);
+  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=2,value=-5);rtn = 0x0\n\n");
+
+  EXPECT_EQ(TestSetValue(3, 0, 1), 0u);
+  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=3,value=1);rtn = 0x0\n\n");
+}
+
+TEST_F(TraceTest, ValueLineFormats) {
+  struct Rec {
+    int16_t a;
+    int32_t b;
+    double c;
+  };
+  const Rec rec{-2, -70000, 1.5};
+  const uint32_t space = 70000;  // shown as a signed 16-bit number: 4464
+  const uint8_t byte = 200;
+  const int32_t neg = -1;
+  const uint32_t big = 0xFFFFFFFFu;
+  const float fl = 0.25f;
+  const int64_t wide = -5000000000LL;
+  const char code[] = "G1";
+  const double eq[] = {1.0, 2.5, -3.0};
+  const int16_t dirs[] = {1, 0};
+  const Rec* none = nullptr;
+  const int32_t* nullInt = nullptr;
+
+  ZOR_HookPipeConfig(1);
+  const TraceValue lines[] = {
+      tv::Int("pSpace", &space),
+      tv::UInt("pU", &big),
+      tv::UChar("pB", &byte),
+      tv::Long("pL", &neg),
+      tv::ULong("pUL", &big),
+      tv::Hex("pH", &space),
+      tv::Double("pD", &eq[1]),
+      tv::Float("pF", &fl),
+      tv::String("pathName", "/tmp/x.cfg"),
+      tv::Char(code),
+      tv::LongLong("pSysTime", &wide),
+      tv::UInt("filterTime", 300),  // a value passed by value
+      tv::Int("rec.a", &rec, &Rec::a),
+      tv::Long("rec.b", &rec, &Rec::b),
+      tv::Double("rec.c", &rec, &Rec::c),
+      tv::Long("none.b", none, &Rec::b),  // a null record: no line
+      tv::Long("pNull", nullInt),          // a null pointer: no line
+      tv::String("pNullText", nullptr),
+      tv::Doubles("pAxEqu", eq, 3, 4),  // numbered by axis from 4
+      tv::Ints("pDir", dirs, 2, -1),    // one line per element under one name
+      tv::Ints("pEmpty", dirs, 0),      // count 0: no line
+  };
+  EXPECT_EQ(TraceRecord(kTraceAlways, 0, lines, "ZOR_T(cardIndex=%d);rtn = 0x%X\n\n", int16_t{1}), 1);
+  EXPECT_EQ(Only(), std::string(kStamp) +
+                        "pSpace = 4464;\n"
+                        "pU = 65535;\n"
+                        "pB = 200;\n"
+                        "pL = -1;\n"
+                        "pUL = 4294967295;\n"
+                        "pH = 0x11170;\n"
+                        "pD = 2.500000;\n"
+                        "pF = 0.250000;\n"
+                        "pathName = /tmp/x.cfg;\n"
+                        "pCodeArray = 'G';\n"
+                        "pSysTime = -5000000000;\n"
+                        "filterTime = 300;\n"
+                        "rec.a = -2;\n"
+                        "rec.b = -70000;\n"
+                        "rec.c = 1.500000;\n"
+                        "pAxEqu[4] = 1.000000;\n"
+                        "pAxEqu[5] = 2.500000;\n"
+                        "pAxEqu[6] = -3.000000;\n"
+                        "pDir = 1;\n"
+                        "pDir = 0;\n"
+                        "ZOR_T(cardIndex=1);rtn = 0x0\n\n");
+}
+
+TEST_F(TraceTest, CallTextConversionsGetTheirCTypes) {
+  ZOR_HookPipeConfig(1);
+  // Each argument is converted to the type its conversion names: %ld a long
+  // from an int32_t, %lu an unsigned long, %hhu an unsigned char, %d of a u32
+  // its bits as int, %lf a double from a float.
+  TraceRecord(kTraceAlways, 0x12345678, {},
+              "ZOR_C(a=%ld,b=%lu,c=%hhu,d=%d,e=%lf,f=%u,g=%s,h=%lld,i=%x,%%);rtn = 0x%X\n\n", int32_t{-7},
+              uint32_t{4000000000u}, 300, uint32_t{0xFFFFFFFFu}, 0.5f, int16_t{-1}, "all", int64_t{-1}, 255);
+  EXPECT_EQ(Only(), std::string("ERROR  ") + kStamp +
+                        "ZOR_C(a=-7,b=4000000000,c=44,d=-1,e=0.500000,f=4294967295,g=all,h=-1,i=ff,%);rtn = 0x5678\n\n");
+}
+
+TEST_F(TraceTest, HookOffTouchesNoSocket) {
+  uint16_t value = 1;
+  ZOR_HookGetApiGroup(9, 1);
+  EXPECT_EQ(TestGetValue(0, 0, &value), 0u);
+  EXPECT_EQ(TestSetValue(0, 5, 1), 0x04060005u);
+  EXPECT_FALSE(TraceGateOpen(kTraceAlways));
+  EXPECT_EQ(TracePipeConnect(), 1);
+  monitor.Drain();
+  EXPECT_EQ(monitor.Connections(), 0u);
+  EXPECT_TRUE(monitor.Records().empty());
+
+  // Armed, the first traced call connects; disarmed again, nothing more.
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 1);
+  ZOR_HookPipeConfig(0);
+  TestSetValue(0, 0, 2);
+  monitor.Drain();
+  EXPECT_EQ(monitor.Connections(), 1u);
+  EXPECT_THAT(monitor.Texts(), ElementsAre(HasSubstr("value=1)")));
+}
+
+TEST_F(TraceTest, GroupSwitchesGateOnlyGetSide) {
+  ZOR_HookPipeConfig(1);
+  uint16_t value = 3;
+  TestGetValue(0, 0, &value);  // group 9 off: nothing
+  TestSetValue(0, 0, 4);       // the Set side has no group
+  monitor.Drain();
+  EXPECT_THAT(monitor.Texts(), ElementsAre(HasSubstr("ZOR_TestSetValue")));
+  monitor.Clear();
+
+  ZOR_HookGetApiGroup(9, 1);
+  TestGetValue(0, 0, &value);
+  ZOR_HookGetApiGroup(9, 0);
+  TestGetValue(0, 0, &value);
+  monitor.Drain();
+  EXPECT_THAT(monitor.Texts(), ElementsAre(HasSubstr("ZOR_TestGetValue")));
+
+  // The program family gates its Set side by group 19.
+  EXPECT_FALSE(TraceGateOpen(TraceWhen(TraceGroup::Prog)));
+  ZOR_HookGetApiGroup(19, 1);
+  EXPECT_TRUE(TraceGateOpen(TraceWhen(TraceGroup::Prog)));
+}
+
+TEST_F(TraceTest, SwitchArgumentsOutsideTheirValuesChangeNothing) {
+  platform::TraceSwitches& sw = platform::TraceSwitchesShared();
+  const struct {
+    int16_t group, enable;
+  } ignored[] = {{20, 1}, {0, 1}, {-1, 1}, {9, 2}, {9, -1}};
+  for (const auto& c : ignored) EXPECT_EQ(ZOR_HookGetApiGroup(c.group, c.enable), 0u);
+  for (int g = 1; g <= kTraceGroupCount; ++g) EXPECT_EQ(sw.Group(g)->load(), 0) << g;
+  EXPECT_EQ(ZOR_HookPipeConfig(2), 0u);
+  EXPECT_EQ(sw.hook.load(), 0);
+  ZOR_HookPipeConfig(1);
+  EXPECT_EQ(ZOR_HookPipeConfig(-1), 0u);
+  EXPECT_EQ(sw.hook.load(), 1);
+}
+
+TEST_F(TraceTest, SharedObjectLayout) {
+  // The fields in their order: connected, groups 18, 17, 19, 16 ... 1, hook.
+  ZOR_HookGetApiGroup(18, 1);
+  ZOR_HookGetApiGroup(19, 1);
+  ZOR_HookGetApiGroup(1, 1);
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 0);  // connects
+  char name[96];
+  std::snprintf(name, sizeof name, "/zor.%u.trace.test.%ld", static_cast<unsigned>(geteuid()),
+                static_cast<long>(getpid()));
+  const int fd = shm_open(name, O_RDONLY, 0);
+  ASSERT_GE(fd, 0);
+  void* p = mmap(nullptr, 42, PROT_READ, MAP_SHARED, fd, 0);
+  close(fd);
+  ASSERT_NE(p, MAP_FAILED);
+  uint16_t raw[21];
+  std::memcpy(raw, p, sizeof raw);
+  munmap(p, 42);
+  EXPECT_THAT(raw, ElementsAre(1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1));
+}
+
+TEST_F(TraceTest, NoMonitorWritesNothingAndTheNextCallTriesAgain) {
+  const std::string path = monitor.Path();
+  setenv("ZOR_TRACE_PIPE", (path + ".absent").c_str(), 1);
+  ZOR_HookPipeConfig(1);
+  EXPECT_EQ(TraceRecord(kTraceAlways, 0, {}, "ZOR_A();rtn = 0x%X\n\n"), 0);
+  EXPECT_EQ(platform::TraceSwitchesShared().connected.load(), 0);
+  setenv("ZOR_TRACE_PIPE", path.c_str(), 1);
+  EXPECT_EQ(TraceRecord(kTraceAlways, 0, {}, "ZOR_B();rtn = 0x%X\n\n"), 1);
+  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_B();rtn = 0x0\n\n");
+}
+
+TEST_F(TraceTest, ReconnectsAfterHookOffAndOn) {
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 1);
+  ZOR_HookPipeConfig(0);  // closes this process's connection
+  EXPECT_EQ(platform::TraceSwitchesShared().connected.load(), 0);
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 2);
+  monitor.Drain();
+  EXPECT_EQ(monitor.Connections(), 2u);
+  EXPECT_EQ(monitor.Records().size(), 2u);
+}
+
+TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {
+  ZOR_HookPipeConfig(1);
+  std::vector<double> values(2000, 123456.789);
+  const std::string text = "ZOR_GetMany(cardIndex=0,count=2000);rtn = 0x0\n\n";
+  TraceRecord(kTraceAlways, 0, {tv::Doubles("pValueArray", values.data(), 2000)},
+              "ZOR_GetMany(cardIndex=%d,count=%d);rtn = 0x%X\n\n", 0, 2000);
+  const std::string rec = Only();
+  EXPECT_LE(rec.size(), static_cast<size_t>(kTraceLineSize - kTraceLineStart));
+  EXPECT_GT(rec.size(), static_cast<size_t>(kTraceLineSize - kTraceLineStart - 64));
+  ASSERT_GE(rec.size(), text.size());
+  EXPECT_EQ(rec.substr(rec.size() - text.size()), text);
+  // Cut between whole lines.
+  const std::string body = rec.substr(0, rec.size() - text.size());
+  EXPECT_EQ(body.back(), '\n');
+  EXPECT_THAT(body, ::testing::EndsWith("] = 123456.789000;\n"));
+
+  // A value line longer than the buffer is left out; the call text still comes.
+  std::string path(9000, 'a');
+  TraceRecord(kTraceAlways, 0, {tv::String("pathName", path.c_str())}, "ZOR_Load(cardIndex=%d,&pathName);rtn = 0x%X\n\n",
+              1);
+  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_Load(cardIndex=1,&pathName);rtn = 0x0\n\n");
+}
+
+// Children made by fork, each sending records of its own while the parent
+// sends too.  Every record arrives whole, from its sender's own connection.
+TEST_F(TraceTest, SeveralProcessesTraceAtOnce) {
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 99);  // the parent connects first; children inherit the descriptor
+  constexpr int kChildren = 2;
+  constexpr int kRecords = 40;
+  pid_t kids[kChildren];
+  for (int c = 0; c < kChildren; ++c) {
+    kids[c] = fork();
+    ASSERT_GE(kids[c], 0);
+    if (kids[c] == 0) {
+      std::vector<int32_t> values(600, c + 1);
+      for (int r = 0; r < kRecords; ++r)
+        TraceRecord(kTraceAlways, 0, {tv::Longs("pV", values.data(), 600, -1)},
+                    "ZOR_Child(child=%d,record=%d);rtn = 0x%X\n\n", c, r);
+      _exit(0);
+    }
+  }
+  for (int r = 0; r < kRecords; ++r) TestSetValue(0, 0, static_cast<int16_t>(r));
+  ASSERT_TRUE(monitor.WaitRecords(1 + kRecords * (kChildren + 1)));
+  for (pid_t k : kids) {
+    int status = 0;
+    waitpid(k, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  monitor.Drain();
+  EXPECT_EQ(monitor.Connections(), 1u + kChildren);
+
+  int next[kChildren] = {};
+  int parentRecords = 0;
+  for (const auto& rec : monitor.Records()) {
+    if (rec.pid == getpid()) {
+      ++parentRecords;
+      EXPECT_THAT(rec.text, ::testing::MatchesRegex("\\[2024-3-7\\]9:5:2:45  ZOR_TestSetValue\\(cardIndex=0,value=[0-9]+\\);rtn = 0x0\n\n"));
+      continue;
+    }
+    int c = rec.pid == kids[0] ? 0 : rec.pid == kids[1] ? 1 : -1;
+    ASSERT_GE(c, 0) << "record from an unknown process " << rec.pid;
+    std::string expected = kStamp;
+    for (int i = 0; i < 600; ++i) expected += "pV = " + std::to_string(c + 1) + ";\n";
+    expected += "ZOR_Child(child=" + std::to_string(c) + ",record=" + std::to_string(next[c]++) + ");rtn = 0x0\n\n";
+    EXPECT_EQ(rec.text, expected);
+  }
+  EXPECT_EQ(parentRecords, 1 + kRecords);
+  EXPECT_EQ(next[0], kRecords);
+  EXPECT_EQ(next[1], kRecords);
+}
+
+// A process that maps the switches by name sees another process's switching.
+TEST_F(TraceTest, SwitchesAreSharedBetweenProcesses) {
+  char name[96];
+  std::snprintf(name, sizeof name, "/zor.%u.trace.test.%ld", static_cast<unsigned>(geteuid()),
+                static_cast<long>(getpid()));
+  const pid_t kid = fork();
+  ASSERT_GE(kid, 0);
+  if (kid == 0) {
+    platform::TraceSwitchesUseObject(name);  // a mapping of its own, by name
+    ZOR_HookGetApiGroup(4, 1);
+    ZOR_HookPipeConfig(1);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(kid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(TraceGateOpen(TraceWhen(TraceGroup::Ecat)));
+  EXPECT_FALSE(TraceGateOpen(TraceWhen(TraceGroup::Sys)));
+}
+
+// The monitor program prints each record with its sender's process id.
+TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
+  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
+  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
+  const std::string program = std::string(bin) + "/zor-trace-monitor";
+  const std::string path = monitor.Path() + "2";
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t kid = fork();
+  ASSERT_GE(kid, 0);
+  if (kid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    execl(program.c_str(), program.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  setenv("ZOR_TRACE_PIPE", path.c_str(), 1);
+  ZOR_HookPipeConfig(1);
+  // The monitor may still be starting: retry until a record was written.
+  bool written = false;
+  for (int i = 0; i < 500 && !written; ++i) {
+    written = TraceRecord(kTraceAlways, 0x21, {}, "ZOR_M(v=%d);rtn = 0x%X\n\n", 8) == 1;
+    if (!written) usleep(10000);
+  }
+  ASSERT_TRUE(written);
+  std::string got;
+  const std::string want = "[" + std::to_string(getpid()) + "] ERROR  " + kStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
+  char buf[512];
+  while (got.find(want) == std::string::npos) {
+    pollfd pfd{out[0], POLLIN, 0};
+    if (poll(&pfd, 1, 10000) <= 0) break;
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<size_t>(n));
+  }
+  kill(kid, SIGTERM);
+  waitpid(kid, nullptr, 0);
+  close(out[0]);
+  EXPECT_THAT(got, HasSubstr(want));
+}
+
+}  // namespace
+}  // namespace zor
