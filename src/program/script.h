@@ -1,0 +1,158 @@
+// The script compiler: two passes over a source turn the card's script
+// language into a program image (".bin"), a symbol file (".ini") and a
+// listing ("temp.txt").  All state is process-wide, as the card's tool chain
+// has always kept it; ProgCompile serialises callers with a lock of its own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "zor/zor_program.h"
+
+namespace zor::script {
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+enum : uint16_t {
+  TOK_PLUS = 0x1001, TOK_MINUS = 0x1002, TOK_STAR = 0x1003, TOK_SLASH = 0x1004,
+  TOK_ASSIGN = 0x1005, TOK_PERCENT = 0x1006,
+  TOK_LT = 0x1010, TOK_GT = 0x1011, TOK_LE = 0x1012, TOK_GE = 0x1013, TOK_EQ = 0x1014, TOK_NE = 0x1015,
+  TOK_AMP = 0x1020, TOK_BAR = 0x1021, TOK_CARET = 0x1022, TOK_SHR = 0x1023, TOK_SHL = 0x1024,
+  TOK_TILDE = 0x1025,
+  TOK_ANDAND = 0x1030, TOK_OROR = 0x1031, TOK_NOT = 0x1032,
+  TOK_LPAREN = 0x1100, TOK_RPAREN = 0x1101, TOK_LBRACKET = 0x1102, TOK_RBRACKET = 0x1103,
+  TOK_LBRACE = 0x1104, TOK_RBRACE = 0x1105, TOK_SEMI = 0x1106, TOK_COLON = 0x1107,
+  TOK_COMMA = 0x1108, TOK_DOT = 0x1109, TOK_HASH = 0x110A, TOK_QUOTE = 0x110B,
+  TOK_ERROR = 0x5002, TOK_EOF = 0x5003, TOK_INCLUDE_END = 0x5004,
+  TOK_NUMBER = 0x6001, TOK_NAME = 0x7001,
+};
+
+// Keyword codes (the built-ins use their opcodes as codes).
+enum : uint16_t {
+  KW_INT = 1, KW_DOUBLE = 2, KW_IF = 3, KW_GOTO = 4, KW_INCLUDE = 5,
+  KW_TTRAPPRM = 7, KW_TPID = 8, KW_TJOGPRM = 9, KW_RETURN = 13, KW_DEFINE = 14,
+  KW_ABS = 15, KW_FABS = 16, KW_VOID = 17,
+  KW_WAIT_VAR_EQ = 0x22, KW_MAX = 0x36D,
+};
+
+inline bool IsKeyword(uint16_t code) { return code >= 1 && code <= KW_MAX; }
+
+struct Token {
+  char text[32] = {};
+  uint16_t code = 0;
+  uint16_t numberKind = 0;  // TOK_NUMBER: 1 integer, 2 real
+};
+
+// ---------------------------------------------------------------------------
+// Types, kinds and records
+
+enum : uint16_t { TYPE_INT = 1, TYPE_DOUBLE = 2, TYPE_TRAP = 3, TYPE_PID = 4, TYPE_JOG = 5, TYPE_VOID = 6 };
+enum : uint16_t { KIND_LITERAL = 0, KIND_LOCAL = 1, KIND_LOCAL_ARRAY = 2, KIND_GLOBAL = 3, KIND_GLOBAL_ARRAY = 4 };
+
+inline constexpr uint32_t kPageSlots = 1024;
+inline constexpr uint32_t kMaxFunctions = 16;
+inline constexpr uint32_t kMaxParams = 16;
+inline constexpr uint32_t kMaxDefines = 8;
+inline constexpr uint32_t kMaxLabels = 64;
+inline constexpr uint32_t kMaxInstructions = 65535;
+inline constexpr size_t kMaxPath = 543;      // file-name storage of the error record
+inline constexpr size_t kMaxCallPath = 256;  // a path as the caller gives it
+inline constexpr size_t kMaxResolvedPath = 511;
+
+struct Symbol {
+  char name[32] = {};
+  uint16_t addr = 0;
+  uint16_t slots = 0;
+  uint16_t type = 0;
+  uint16_t kind = 0;
+};
+
+struct Label {
+  char name[32] = {};
+  uint16_t instrIndex = 0;
+};
+
+struct Define {
+  char name[32] = {};
+  char valueText[32] = {};
+  uint16_t sign = 1;  // 1 positive, 0xFFFF negative
+};
+
+using NameIndex = std::unordered_map<std::string_view, uint32_t>;
+
+struct Function {
+  char name[32] = {};
+  std::string file;
+  uint16_t funcIdx = 0;
+  std::vector<Symbol> locals;  // capacity kPageSlots, never reallocated
+  NameIndex localIndex;
+  Label labels[kMaxLabels];
+  uint32_t labelsDefined = 0;
+  uint32_t labelsVisible = 0;
+  uint16_t paramType[kMaxParams] = {};
+  uint16_t paramCount = 0;
+  uint16_t instrCount = 0;
+  uint16_t returnType = 0;
+};
+
+struct Operand {
+  uint16_t type = 0;
+  uint16_t kind = 0;
+  uint16_t addr = 0;
+  int32_t intValue = 0;
+  double realValue = 0;
+  uint16_t indexed = 0;
+  uint16_t indexKind = 0;
+  uint16_t indexAddr = 0;
+};
+
+// The first error of a pass: kept whole so tests and callers see code, file
+// and line, not only the message.
+struct ErrorRecord {
+  int16_t code = 0;
+  std::string file;
+  uint32_t line = 0;
+  uint16_t final = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Entry points
+
+// Compiles the source at `fullPath` (already resolved) and writes the three
+// outputs.  0 on success, else ERR_COMPILE_FAILED; LastError() tells why.
+uint32_t CompileFile(const std::string& fullPath);
+
+// The error record of the last compilation (code, file, line).  After a
+// success: code 0, the source path, line 0.
+const ErrorRecord& LastError();
+
+// True when the last compilation failed while writing its outputs (the
+// message is then empty).
+bool OutputFailed();
+
+// The message of an error code, as TWrongInfo carries it.
+const char* ErrorMessage(int code);
+
+// Resolves a caller's file name: one without a directory part is taken
+// relative to the executable's directory.  Empty when the result is longer
+// than kMaxResolvedPath.
+std::string ResolvePath(const char* name);
+
+// Output names beside a source: the extension is replaced only in the last
+// path component.
+std::string BaseName(const std::string& path);
+std::string DirName(const std::string& path);  // up to and including the last '/'
+
+// Test hooks for the lexer (tokens of a text, as the compiler would see them).
+std::vector<Token> LexText(std::string_view text);
+
+}  // namespace zor::script
+
+namespace zor {
+// The implementation of ZOR_Compile: argument checks, path resolution, the
+// compilation, and the TWrongInfo outputs.  Returns the reason code.
+uint32_t ProgCompile(const char* pFileName, TWrongInfo* pWrongInfo);
+}  // namespace zor

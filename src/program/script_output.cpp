@@ -1,0 +1,332 @@
+// The compilation as a whole: both passes, then the program image, the
+// symbol file and the listing.  Outputs go to fresh temporary files that are
+// renamed only when everything is written, so a failed compilation never
+// leaves a partial image under the real name.
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/exe_dir.h"
+#include "program/script_state.h"
+
+namespace zor::script {
+
+namespace {
+
+struct MessageEntry {
+  const char* text;
+  int16_t code;
+};
+
+constexpr MessageEntry kMessages[] = {
+    {"statement not supported", 0},
+    {"illegal character", 1},
+    {"name or number longer than 31 characters", 2},
+    {"malformed number", 3},
+    {"unexpected end of file", 4},
+    {"unexpected token", 5},
+    {"too many global variables", 6},
+    {"too many local variables", 7},
+    {"too many defines", 8},
+    {"too many labels in the function", 9},
+    {"too many functions", 10},
+    {"label without an instruction", 11},
+    {"function defined inside a function", 12},
+    {"name already used", 13},
+    {"value beyond a limit of the program format", 14},
+    {"statement outside a function", 15},
+    {"bad array size", 16},
+    {"index outside the array", 17},
+    {"index is not an integer", 18},
+    {"type mismatch", 19},
+    {"label not defined", 20},
+    {"include inside an included file", 21},
+    {"file cannot be opened", 22},
+    {"'#' inside a function", 23},
+    {"'}' outside a function", 24},
+    {"label without an instruction", 25},
+    {"literal out of range", 26},
+    {"name not defined", 27},
+    {"operator expected", 28},
+    {"no such field", 29},
+    {"assignment outside a function", 30},
+    {"wrong assignment target", 31},
+    {"token cannot start a statement", 32},
+    {"script functions cannot be called", 33},
+    {"include or define expected after '#'", 34},
+    {"define without a number", 35},
+    {"include without its double quotes", 36},
+    {"malformed include file name", 37},
+    {"'(' expected", 38},
+    {"')' expected", 39},
+    {"'{' expected", 40},
+    {"';' expected", 41},
+    {"']' expected", 42},
+    {"argument missing", 43},
+    {"'&' expected", 44},
+    {" ??????return?goto?? ", 45},
+    {"label name expected after goto", 46},
+    {"'[' expected", 47},
+    {"index must be a number or a name", 48},
+    {"invalid right-hand side", 49},
+    {"too many parameters", 50},
+};
+static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == 51);
+
+void AppendUnsigned(std::string& s, uint32_t v) {
+  char buf[16];
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  while (n) s.push_back(buf[--n]);
+}
+
+void AppendSigned(std::string& s, int32_t v) {
+  if (v < 0) {
+    s.push_back('-');
+    AppendUnsigned(s, 0u - static_cast<uint32_t>(v));
+  } else {
+    AppendUnsigned(s, static_cast<uint32_t>(v));
+  }
+}
+
+// "name=slot,type" lines of one variable: a scalar, each array element, or
+// each structure field.
+void AppendVariable(std::string& s, const Symbol& v) {
+  static const struct {
+    const char* name;
+    uint16_t offset;
+    uint16_t type;
+  } kTrap[] = {{"acc", 0, 2}, {"dec", 1, 2}, {"velStart", 2, 2}, {"smoothTime", 3, 1}},
+    kPid[] = {{"kp", 0, 2},   {"ki", 1, 2},   {"kd", 2, 2},   {"kvff", 3, 2}, {"kaff", 4, 2},
+              {"integralLimit", 5, 1}, {"derivativeLimit", 6, 1}, {"limit", 7, 1}},
+    kJog[] = {{"acc", 0, 2}, {"dec", 1, 2}, {"smooth", 2, 2}};
+  const auto line = [&](uint32_t slot, uint16_t type) {
+    s += '=';
+    AppendUnsigned(s, slot);
+    s += ',';
+    AppendUnsigned(s, type);
+    s += '\n';
+  };
+  if (v.kind == KIND_LOCAL_ARRAY || v.kind == KIND_GLOBAL_ARRAY) {
+    for (uint32_t i = 0; i < v.slots; ++i) {
+      s += v.name;
+      s += '[';
+      AppendUnsigned(s, i);
+      s += ']';
+      line(v.addr + i, v.type);
+    }
+    return;
+  }
+  const auto fields = [&](const auto& table) {
+    for (const auto& f : table) {
+      s += v.name;
+      s += '.';
+      s += f.name;
+      line(v.addr + f.offset, f.type);
+    }
+  };
+  switch (v.type) {
+    case TYPE_TRAP: fields(kTrap); break;
+    case TYPE_PID: fields(kPid); break;
+    case TYPE_JOG: fields(kJog); break;
+    default:
+      s += v.name;
+      line(v.addr, v.type);
+  }
+}
+
+std::string SymbolFile() {
+  std::string s;
+  s.reserve(64 + g.listing.size() * 10);
+  s += "[function]\n";
+  for (uint32_t i = 0; i < g.functionCount; ++i) {
+    const Function& f = g.functions[i];
+    s += f.name;
+    s += '=';
+    AppendSigned(s, f.funcIdx);
+    s += ',';
+    s += f.file;
+    s += ',';
+    AppendSigned(s, static_cast<int16_t>(f.returnType));
+    s += '\n';
+  }
+  s += "[global]\n";
+  for (const Symbol& v : g.globals) AppendVariable(s, v);
+  size_t next = 0;  // the listing holds every function's lines in order
+  for (uint32_t i = 0; i < g.functionCount; ++i) {
+    const Function& f = g.functions[i];
+    s += '[';
+    s += f.name;
+    s += ".line]\n";
+    for (uint32_t k = 0; k < f.instrCount && next < g.listing.size(); ++k) {
+      AppendUnsigned(s, k);
+      s += '=';
+      AppendUnsigned(s, g.listing[next++]);
+      s += '\n';
+    }
+    s += '[';
+    s += f.name;
+    s += ".var]\n";
+    for (const Symbol& v : f.locals) AppendVariable(s, v);
+  }
+  return s;
+}
+
+std::string ListingText() {
+  std::string s;
+  s.reserve(g.listing.size() * 6);
+  for (uint32_t line : g.listing) {
+    AppendUnsigned(s, line);
+    s += '\n';
+  }
+  return s;
+}
+
+// A new file beside `final` that did not exist before (never an input).
+struct TempFile {
+  std::string path;
+  bool written = false;
+};
+
+bool WriteTemp(const std::string& final, const void* data, size_t size, TempFile* out) {
+  for (int k = 0; k < 100; ++k) {
+    std::string path = final + ".tmp";
+    if (k) path += std::to_string(k);
+    std::FILE* f = std::fopen(path.c_str(), "wbx");
+    if (f == nullptr) continue;
+    out->path = path;
+    out->written = true;
+    const bool ok = (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fflush(f) == 0;
+    return (std::fclose(f) == 0) && ok;
+  }
+  return false;
+}
+
+void Discard(TempFile& t) {
+  if (t.written) std::remove(t.path.c_str());
+  t.written = false;
+}
+
+// Set when the compilation failed while writing its outputs.
+bool g_outputFailed = false;
+
+}  // namespace
+
+const ErrorRecord& LastError() { return g.error; }
+
+const char* ErrorMessage(int code) {
+  for (const MessageEntry& m : kMessages) {
+    if (m.code == code) return m.text;
+  }
+  return "error";
+}
+
+std::string DirName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+  return path.substr(0, dot);
+}
+
+std::string ResolvePath(const char* name) {
+  std::string path = name;
+  if (path.find('/') == std::string::npos) path = platform::ExecutableDir() + path;
+  if (path.size() > kMaxResolvedPath) return {};
+  return path;
+}
+
+uint32_t CompileFile(const std::string& fullPath) {
+  g_outputFailed = false;
+  const std::string base = BaseName(fullPath);
+  const std::string bin = base + ".bin";
+  const std::string ini = base + ".ini";
+  const std::string lst = DirName(fullPath) + "temp.txt";
+  g.outputs = {bin, ini, lst};
+  g.files.clear();
+
+  bool ok = CompilePass(fullPath, 0) && CompilePass(fullPath, 1);
+  TempFile tImage, tSymbols, tListing;
+  if (ok) {
+    const std::string symbols = SymbolFile();
+    const std::string listing = ListingText();
+    if (!WriteTemp(bin, g.image.data(), g.image.size(), &tImage)) {
+      g.error = ErrorRecord{22, fullPath, 0, 1};
+      ok = false;
+    } else if (!WriteTemp(ini, symbols.data(), symbols.size(), &tSymbols) ||
+               !WriteTemp(lst, listing.data(), listing.size(), &tListing) ||
+               std::rename(tListing.path.c_str(), lst.c_str()) != 0 ||
+               std::rename(tSymbols.path.c_str(), ini.c_str()) != 0 ||
+               std::rename(tImage.path.c_str(), bin.c_str()) != 0) {
+      g.error = ErrorRecord{0, fullPath, 0, 1};
+      g_outputFailed = true;
+      ok = false;
+    } else {
+      tListing.written = tSymbols.written = tImage.written = false;  // renamed
+    }
+  }
+  Discard(tImage);
+  Discard(tSymbols);
+  Discard(tListing);
+  g.files.clear();
+  g.image.clear();
+  g.image.shrink_to_fit();
+  return ok ? 0u : static_cast<uint32_t>(ERR_COMPILE_FAILED);
+}
+
+bool OutputFailed() { return g_outputFailed; }
+
+}  // namespace zor::script
+
+namespace zor {
+
+namespace {
+
+std::mutex g_compileLock;
+
+// Storage behind TWrongInfo, valid until the next compilation.
+char g_wrongFile[script::kMaxPath + 1];
+uint16_t g_wrongLine;
+char g_wrongMessage[256];
+uint16_t g_zeroWord;
+
+void Store(char* dst, size_t cap, const std::string& src) {
+  const size_t n = src.size() < cap - 1 ? src.size() : cap - 1;
+  std::memcpy(dst, src.data(), n);
+  dst[n] = 0;
+}
+
+}  // namespace
+
+uint32_t ProgCompile(const char* pFileName, TWrongInfo* pWrongInfo) {
+  if (pFileName == nullptr || pWrongInfo == nullptr) return ERR_NULL_ARG;
+  std::lock_guard<std::mutex> lock(g_compileLock);
+  const std::string path = std::strlen(pFileName) > script::kMaxCallPath ? std::string()
+                                                                          : script::ResolvePath(pFileName);
+  if (path.empty()) {
+    char* zero = reinterpret_cast<char*>(&g_zeroWord);
+    pWrongInfo->pFileName = zero;
+    pWrongInfo->pLine = &g_zeroWord;
+    pWrongInfo->pMessage = zero;
+    return ERR_PROG_PATH_LEN;
+  }
+  const uint32_t rc = script::CompileFile(path);
+  const script::ErrorRecord& e = script::LastError();
+  Store(g_wrongFile, sizeof g_wrongFile, rc == 0 ? path : e.file);  // paths are at most kMaxPath
+  g_wrongLine = rc == 0 ? 0 : static_cast<uint16_t>(e.line > 0xFFFF ? 0xFFFF : e.line);
+  Store(g_wrongMessage, sizeof g_wrongMessage,
+        rc == 0 || script::OutputFailed() ? std::string() : std::string(script::ErrorMessage(e.code)));
+  pWrongInfo->pFileName = g_wrongFile;
+  pWrongInfo->pLine = &g_wrongLine;
+  pWrongInfo->pMessage = g_wrongMessage;
+  return rc;
+}
+
+}  // namespace zor

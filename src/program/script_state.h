@@ -1,0 +1,147 @@
+// Internal state and helpers shared by the compiler's units.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "program/script.h"
+
+namespace zor::script {
+
+// One include level of the reader.
+struct SourceLevel {
+  const std::string* data = nullptr;  // the file's text (CRLF already read as LF); null: closed
+  size_t pos = 0;                     // next byte to read in data
+  std::string path;
+  uint32_t line = 0;
+};
+
+struct State {
+  // Reader.
+  SourceLevel level[2];
+  const char* lineBuf = nullptr;  // the current line (a view into a level's text)
+  uint32_t lineLen = 0;
+  uint32_t readPos = 0;
+  uint32_t eofFlag = 0;
+  uint16_t depth = 0;
+  std::string srcDir;  // directory of the main source, ending in '/' (or empty)
+
+  // Every file read in this compilation, so both passes see the same text.
+  std::map<std::string, std::string> files;
+
+  ErrorRecord error;
+
+  // Tables.
+  std::vector<Symbol> globals;  // capacity kPageSlots, never reallocated
+  NameIndex globalIndex;
+  std::unique_ptr<Function[]> functions{new Function[kMaxFunctions]};
+  uint32_t functionCount = 0;  // also the number of the current function
+  Define defines[kMaxDefines];
+  uint32_t defineCount = 0;
+  uint16_t pass = 0;
+  bool inFunction = false;
+  bool labelPending = false;
+  uint32_t instrCounter = 0;
+
+  // Outputs of the pass.
+  std::vector<uint32_t> listing;  // one source line per emitted instruction
+  std::vector<uint8_t> image;     // pass 1 only
+  std::vector<std::string> outputs;  // paths the compiler writes; never read as input
+
+  State() {
+    globals.reserve(kPageSlots);
+    for (uint32_t i = 0; i < kMaxFunctions; ++i) functions[i].locals.reserve(kPageSlots);
+  }
+  Function& Current() { return functions[functionCount - 1]; }
+};
+
+extern State g;
+
+// Reader and lexer.
+void NextToken(Token* out);
+void RaiseError(uint16_t code, uint16_t final);
+uint16_t ExpectToken(const Token& tok, uint16_t code);
+// An unexpected token: 4 at the end of a file, else a provisional 5 (nothing
+// after a lexical error, which is already recorded).
+void RaiseUnexpected(const Token& t);
+uint16_t Include();
+bool OpenLevel(uint16_t lvl, const std::string& path);  // false: cannot be read or is an output
+void CloseAll();
+void ResetReader();
+
+// Declarations and symbols.
+uint16_t LiteralValue(const char* text, Operand* out);
+const Define* FindDefine(const char* name);
+uint16_t DefineValue(const Define& d, Operand* out);
+const Symbol* FindSymbol(const char* name);
+uint16_t CheckDuplicate(const char* name);
+uint16_t TypedDeclaration(const Token& typeKw);
+uint16_t VoidDeclaration();
+uint16_t StructDeclaration(const Token& typeKw);
+uint16_t HashOrBrace(const Token& tok);
+bool CompilePass(const std::string& path, uint16_t pass);
+
+// Operands and emission.
+enum : uint16_t { EXPECT_EITHER = 0 };
+uint16_t InputValue(Operand* out, uint16_t type);
+uint16_t InputValueFrom(const Token& first, Operand* out, uint16_t type);
+uint16_t VariableRef(Operand* out, uint16_t type);
+uint16_t VariableOperand(const Symbol& sym, Operand* out);
+const Symbol* ReadVariableName();  // the next token as a variable's name; null after an error  // index or field as the shape needs
+uint16_t Index(const Operand& array, Operand* out, uint16_t arraySlots, uint16_t readBracket);
+uint16_t Field(const Operand& base, Operand* out, uint16_t readDot);
+uint16_t BuiltinCall(uint16_t opcode);
+uint16_t Emit(uint16_t opcode, int n, const Operand* operands, const uint16_t* widths, const uint8_t* order);
+bool IsBuiltin(uint16_t code);
+
+// Statements.
+uint16_t Statement(const Token& keyword);
+uint16_t NameStatement(const char* name);
+
+// Names are at most 31 characters (the lexer refuses longer ones).
+inline void CopyName(char (&dst)[32], const char* src) {
+  size_t n = 0;
+  while (n < sizeof dst - 1 && src[n]) {
+    dst[n] = src[n];
+    ++n;
+  }
+  dst[n] = 0;
+}
+
+inline bool IsEnd(const Token& t) { return t.code == TOK_EOF || t.code == TOK_INCLUDE_END; }
+// Program image words are little-endian.
+inline void PutWord(uint16_t w) {
+  g.image.push_back(static_cast<uint8_t>(w & 0xFF));
+  g.image.push_back(static_cast<uint8_t>(w >> 8));
+}
+
+inline bool IsVariable(const Operand& op) { return op.kind != KIND_LITERAL; }
+inline Operand IntLiteral(int32_t v) {
+  Operand op;
+  op.type = TYPE_INT;
+  op.intValue = v;
+  return op;
+}
+inline Operand RealLiteral(double v) {
+  Operand op;
+  op.type = TYPE_DOUBLE;
+  op.realValue = v;
+  return op;
+}
+inline void ToDouble(Operand* op) {
+  if (op->kind == KIND_LITERAL && op->type == TYPE_INT) {
+    op->type = TYPE_DOUBLE;
+    op->realValue = op->intValue;
+  }
+}
+inline Operand FromSymbol(const Symbol& s) {
+  Operand op;
+  op.type = s.type;
+  op.kind = s.kind;
+  op.addr = s.addr;
+  return op;
+}
+
+}  // namespace zor::script
