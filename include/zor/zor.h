@@ -80,6 +80,7 @@ enum {
 
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
+#include "zor/zor_axis.h"
 #include "zor/zor_program.h"
 
 #endif

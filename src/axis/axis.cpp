@@ -1,0 +1,74 @@
+// Direct reads of the card's Dsp status area: fast polling of up to 32
+// consecutive axes without a mailbox round trip.
+#include "axis/axis.h"
+
+#include <cstring>
+
+#include "channel/card.h"
+#include "channel/dsp.h"
+#include "channel/lock.h"
+
+namespace zor {
+
+namespace {
+
+int32_t CheckDirectRead(int16_t card, uint16_t axNo, const void* p, int16_t count) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (p == nullptr) return ERR_NULL_ARG;
+  if (axNo >= AX_NUM_MAX) return ERR_AX_INDEX;
+  if (count < 1 || count > kAxDirectReadMax || axNo + count > AX_NUM_MAX) return ERR_COUNT_RANGE;
+  return 0;
+}
+
+// count 32-bit positions from area + 4 * axNo, converted to f64, under the
+// DspBlk mutex; the caller's array is written only after a good read.
+int32_t ReadPositions(int16_t card, uint32_t area, uint16_t axNo, double* out, int16_t count) {
+  if (const int32_t rc = CheckDirectRead(card, axNo, out, count); rc != 0) return rc;
+  int32_t raw[kAxDirectReadMax];
+  {
+    CardLockGuard lock(card, CardMutexSlot::DspBlk);
+    if (lock.code() != 0) return lock.code();
+    const int32_t rc = DspBlkRead(static_cast<uint16_t>(card), area + 4u * axNo, raw,
+                                  static_cast<int16_t>(count * 4));
+    if (rc != 0) return rc;
+  }
+  for (int k = 0; k < count; ++k) out[k] = static_cast<double>(raw[k]);
+  return 0;
+}
+
+}  // namespace
+
+int32_t AxGetStsEx(int16_t card, uint16_t axNo, uint32_t* pAxStsArray, int16_t count) {
+  if (const int32_t rc = CheckDirectRead(card, axNo, pAxStsArray, count); rc != 0) return rc;
+  return DspBlkRead(static_cast<uint16_t>(card), kAxStsArea + 4u * axNo, pAxStsArray,
+                    static_cast<int16_t>(count * 4));
+}
+
+int32_t AxGetPrfPosEx(int16_t card, uint16_t axNo, double* pPrfPosArray, int16_t count) {
+  return ReadPositions(card, kAxPrfPosArea, axNo, pPrfPosArray, count);
+}
+
+int32_t AxGetEncPosEx(int16_t card, uint16_t axNo, double* pEncPosArray, int16_t count) {
+  return ReadPositions(card, kAxEncPosArea, axNo, pEncPosArray, count);
+}
+
+// Torques are 16-bit, two per 32-bit unit: an odd axNo starts one word
+// early so that the read begins on a unit boundary, and that word is dropped.
+int32_t AxGetActTorqEx(int16_t card, uint16_t axNo, int16_t* pActTrqArray, int16_t count) {
+  if (const int32_t rc = CheckDirectRead(card, axNo, pActTrqArray, count); rc != 0) return rc;
+  const unsigned skip = axNo & 1u;
+  const unsigned words = static_cast<unsigned>(count) + skip;
+  // Whole units are moved: room for the rounding up of an odd word count.
+  int16_t raw[kAxDirectReadMax + 2];
+  {
+    CardLockGuard lock(card, CardMutexSlot::DspBlk);
+    if (lock.code() != 0) return lock.code();
+    const int32_t rc = DspBlkRead(static_cast<uint16_t>(card), kAxTorqueArea + 2u * (axNo - skip), raw,
+                                  static_cast<int16_t>(words * 2));
+    if (rc != 0) return rc;
+  }
+  std::memcpy(pActTrqArray, raw + skip, static_cast<size_t>(count) * sizeof(int16_t));
+  return 0;
+}
+
+}  // namespace zor
