@@ -33,4 +33,9 @@ bool CardIsOpen(int32_t card);
 // ERR_CARD_INDEX, ERR_CARD_NOT_OPEN or 0: the test every channel makes first.
 int32_t CardCheckOpen(int32_t card);
 
+// Tests only: closes every open card, forgets the enumeration (interface
+// count back to 0xFFFF, every record as at load) and clears the Dsp request
+// buffers, so that each test case starts from a freshly loaded library.
+void CardStateResetForTest();
+
 }  // namespace zor

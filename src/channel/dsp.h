@@ -53,4 +53,8 @@ uint16_t DspAnswerCount(DspChan ch, int16_t card);
 // Lock-free read of window 0 (Dsp data block and status areas).
 int32_t DspBlkRead(uint16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength);
 
+// Tests only (through CardStateResetForTest): request buffers and host
+// copies back to their state at load.
+void DspStateResetForTest();
+
 }  // namespace zor

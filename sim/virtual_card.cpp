@@ -1,0 +1,502 @@
+#include "virtual_card.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace zor::sim {
+
+namespace {
+
+// Arm mailbox fields.
+constexpr uint32_t kHandshake = 0x1000;
+constexpr uint32_t kCardState = 0x1004;
+constexpr uint32_t kStatus = 0x1008;
+constexpr uint32_t kChecksum = 0x100C;
+constexpr uint32_t kBulkLength = 0x1010;
+constexpr uint32_t kCommand = 0x1014;
+constexpr uint32_t kWordCount = 0x1018;
+constexpr uint32_t kData = 0x101C;
+constexpr uint32_t kBlockLength = 0x105C;
+constexpr uint32_t kHeadBytes = 80;
+constexpr uint32_t kBlockMax = 512;
+constexpr uint32_t kDspWordMax = 272;
+
+constexpr auto kPollSleep = std::chrono::microseconds(20);
+constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error("virtual card: " + what + ": " + std::strerror(errno));
+}
+
+uint32_t ByteSum(const uint8_t* p, uint32_t n) {
+  uint32_t s = 0;
+  for (uint32_t i = 0; i < n; ++i) s += p[i];
+  return s;
+}
+
+void WriteTextFile(const std::string& file, const std::string& text) {
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) Fail("create " + file);
+  const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  if (!ok) Fail("write " + file);
+}
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
+std::vector<uint32_t> ArmRequest::words() const {
+  return std::vector<uint32_t>(data.begin(), data.begin() + std::min<uint32_t>(wordCount, 16));
+}
+
+// ---------------------------------------------------------------- window
+
+VirtualCard::VirtualCard(const std::string& dir, const CardSpec& spec) : dir_(dir), size_(spec.windowSize) {
+  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) Fail("mkdir " + dir);
+  if (spec.capabilities) WriteTextFile(dir + "/capabilities", std::to_string(*spec.capabilities) + "\n");
+  if (size_ > 0) {
+    const std::string file = dir + "/resource0";
+    fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd_ < 0 || ftruncate(fd_, size_) != 0) Fail("create " + file);
+    void* p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+    if (p == MAP_FAILED) Fail("map " + file);
+    win_ = static_cast<uint8_t*>(p);
+    if (size_ >= kCardNumberOffset + 8) {
+      Write32(kCardNumberOffset, spec.number);
+      Write32(kCompatibilityOffset, spec.compatibility);
+    }
+  }
+  if (size_ >= kWindowSize) {
+    Write32(kHeartbeatOffset, 1);
+    FillCanary();
+    if (spec.serve) Start();
+  }
+}
+
+VirtualCard::~VirtualCard() {
+  Stop();
+  if (win_) munmap(win_, size_);
+  if (fd_ >= 0) close(fd_);
+}
+
+void VirtualCard::Start() {
+  if (win_ == nullptr || size_ < kWindowSize || dspThread_.joinable()) return;
+  stop_ = false;
+  dspThread_ = std::thread([this] { DspLoop(); });
+  armThread_ = std::thread([this] { ArmLoop(); });
+}
+
+void VirtualCard::Stop() {
+  stop_ = true;
+  if (dspThread_.joinable()) dspThread_.join();
+  if (armThread_.joinable()) armThread_.join();
+}
+
+uint32_t VirtualCard::Read32(uint32_t offset) const {
+  return __atomic_load_n(reinterpret_cast<uint32_t*>(win_ + offset), __ATOMIC_ACQUIRE);
+}
+
+void VirtualCard::Write32(uint32_t offset, uint32_t value) {
+  __atomic_store_n(reinterpret_cast<uint32_t*>(win_ + offset), value, __ATOMIC_RELEASE);
+}
+
+void VirtualCard::ReadBytes(uint32_t offset, void* out, uint32_t n) const {
+  std::atomic_thread_fence(std::memory_order_acquire);
+  std::memcpy(out, win_ + offset, n);
+}
+
+void VirtualCard::WriteBytes(uint32_t offset, const void* in, uint32_t n) {
+  std::memcpy(win_ + offset, in, n);
+  std::atomic_thread_fence(std::memory_order_release);
+}
+
+void VirtualCard::SetCardNumber(uint8_t number) { Write32(kCardNumberOffset, number); }
+
+// ---------------------------------------------------------------- set-up
+
+void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
+  std::lock_guard<std::mutex> lock(mu_);
+  dspHandlers_[mailbox & 1][command] = std::move(handler);
+}
+
+void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
+  dspFault_[mailbox & 1] = static_cast<int>(fault);
+  if (fault == DspFault::BusyBeforePost) Write32(kDspMailbox[mailbox & 1], 3);
+}
+
+void VirtualCard::OnArm(uint32_t command, ArmHandler handler) {
+  std::lock_guard<std::mutex> lock(mu_);
+  armHandlers_[command] = {std::move(handler), false};
+}
+
+void VirtualCard::OnArmUpload(uint32_t command, ArmHandler handler) {
+  std::lock_guard<std::mutex> lock(mu_);
+  armHandlers_[command] = {std::move(handler), true};
+}
+
+void VirtualCard::SetArmFault(ArmFault fault, uint32_t status) {
+  armFailStatus_ = status;
+  armFault_ = static_cast<int>(fault);
+}
+
+std::vector<DspRequest> VirtualCard::DspRequests(int mailbox) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (mailbox < 0) return dspRecords_;
+  std::vector<DspRequest> out;
+  for (const DspRequest& r : dspRecords_) {
+    if (r.mailbox == mailbox) out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<ArmRequest> VirtualCard::ArmRequests() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return armRecords_;
+}
+
+void VirtualCard::ClearRecords() {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    dspRecords_.clear();
+    armRecords_.clear();
+  }
+  FillCanary();
+}
+
+void VirtualCard::SetRecording(bool on) { recording_ = on; }
+
+void VirtualCard::SetHeartbeatRunning(bool running) { heartbeatRunning_ = running; }
+
+void VirtualCard::BumpHeartbeat() {
+  if (heartbeatRunning_) __atomic_fetch_add(reinterpret_cast<uint32_t*>(win_ + kHeartbeatOffset), 1, __ATOMIC_RELEASE);
+}
+
+uint32_t VirtualCard::Heartbeat() const { return Read32(kHeartbeatOffset); }
+
+void VirtualCard::SetSpin(bool spin) { spin_ = spin; }
+
+// ---------------------------------------------------------------- threads
+
+bool VirtualCard::Poll(int thread) {
+  if (stop_.load(std::memory_order_relaxed)) return false;
+  const uint32_t ping = Read32(kPingOffset[thread]);
+  if (Read32(kPingOffset[thread] + 4) != ping) Write32(kPingOffset[thread] + 4, ping);
+  if (thread == 1) {
+    static thread_local auto last = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last >= kHeartbeatPeriod) {
+      last = now;
+      BumpHeartbeat();
+    }
+  }
+  if (spin_.load(std::memory_order_relaxed)) {
+    CpuRelax();
+  } else {
+    std::this_thread::sleep_for(kPollSleep);
+  }
+  return !stop_.load(std::memory_order_relaxed);
+}
+
+void VirtualCard::DspLoop() {
+  do {
+    for (int mb = 0; mb < 2; ++mb) {
+      if (Read32(kDspMailbox[mb]) != 2) {
+        dspHeld_[mb] = false;
+      } else if (!dspHeld_[mb] || dspFault_[mb] != static_cast<int>(DspFault::StayPosted)) {
+        ServeDsp(mb);
+      }
+    }
+  } while (Poll(0));
+}
+
+void VirtualCard::ServeDsp(int mb) {
+  const auto fault = static_cast<DspFault>(dspFault_[mb].load());
+  if (fault == DspFault::StayPosted) {
+    dspHeld_[mb] = true;
+    return;
+  }
+  const uint32_t base = kDspMailbox[mb];
+  std::atomic_thread_fence(std::memory_order_acquire);
+  uint16_t head[2];
+  std::memcpy(head, win_ + base + 4, 4);
+  const auto count = static_cast<int16_t>(head[0]);
+  const uint32_t n = count < 0 ? 0 : std::min<uint32_t>(static_cast<uint32_t>(count), kDspWordMax);
+  DspRequest req;
+  req.mailbox = mb;
+  req.words.resize(n);
+  std::memcpy(req.words.data(), win_ + base + 8, 2 * n);
+  uint32_t sum = head[0];
+  for (uint16_t w : req.words) sum += w;
+  req.checksumOk = count >= 0 && count <= static_cast<int16_t>(kDspWordMax) && static_cast<uint16_t>(sum) == head[1];
+  req.command = n > 0 ? req.words[0] : 0;
+  Write32(base, 3);  // working
+
+  DspHandler handler;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (recording_) dspRecords_.push_back(req);
+    if (auto it = dspHandlers_[mb].find(req.command); it != dspHandlers_[mb].end()) handler = it->second;
+  }
+  if (fault == DspFault::StayWorking) {
+    while (dspFault_[mb] == static_cast<int>(DspFault::StayWorking) && Poll(0)) {
+    }
+  }
+  if (fault == DspFault::StrayState) {
+    Write32(base, 0);
+    return;
+  }
+
+  DspAnswer answer;
+  if (!req.checksumOk) {
+    answer.status = kBadChecksumStatus;
+  } else if (handler) {
+    answer = handler(req);
+  }
+  std::vector<uint16_t> out;
+  out.reserve(2 + answer.words.size());
+  out.push_back(static_cast<uint16_t>(answer.status));
+  out.push_back(static_cast<uint16_t>(answer.status >> 16));
+  out.insert(out.end(), answer.words.begin(), answer.words.end());
+  if (out.size() > kDspWordMax) out.resize(kDspWordMax);
+  if (fault == DspFault::ShortAnswer) out.resize(1);
+  uint16_t countField = static_cast<uint16_t>(out.size());
+  if (fault == DspFault::AnswerCount300) countField = 300;
+  uint32_t answerSum = countField;
+  for (uint16_t w : out) answerSum += w;
+  uint16_t checksum = static_cast<uint16_t>(answerSum);
+  if (fault == DspFault::WrongChecksum) ++checksum;
+  const uint16_t answerHead[2] = {countField, checksum};
+  std::memcpy(win_ + base + 8, out.data(), 2 * out.size());
+  std::memcpy(win_ + base + 4, answerHead, 4);
+  Write32(base, 4);  // release: words and head before the state
+}
+
+void VirtualCard::ArmLoop() {
+  do {
+    const uint32_t hs = Read32(kHandshake);
+    if (hs == 1 || hs == 2) ServeArm(hs);
+  } while (Poll(1));
+}
+
+bool VirtualCard::WaitArm(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!Poll(1)) return false;
+  }
+  return true;
+}
+
+ArmHandler VirtualCard::ArmHandlerFor(uint32_t command, bool* upload) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  auto it = armHandlers_.find(command);
+  if (it == armHandlers_.end()) {
+    *upload = false;
+    return {};
+  }
+  *upload = it->second.second;
+  return it->second.first;
+}
+
+void VirtualCard::Record(const ArmRequest& req) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (recording_) armRecords_.push_back(req);
+}
+
+void VirtualCard::FillCanary() {
+  if (win_ == nullptr || size_ < kWindowSize) return;
+  std::memset(win_ + kArmBlock, kBlockCanary, kBlockMax);
+}
+
+// False when a fault took over the exchange at its point of progress.
+bool VirtualCard::ArmProgress() {
+  for (;;) {
+    switch (static_cast<ArmFault>(armFault_.load())) {
+      case ArmFault::Hold:
+        if (!Poll(1)) return false;
+        continue;
+      case ArmFault::EndExchange: Write32(kCardState, 3); return false;
+      case ArmFault::StrayStatus: Write32(kStatus, 11); return false;
+      case ArmFault::FailStatus: Write32(kStatus, armFailStatus_); return false;
+      default: return true;
+    }
+  }
+}
+
+void VirtualCard::WriteArmAnswer(const ArmRequest& req, const ArmAnswer& answer) {
+  const uint32_t n = std::min<uint32_t>(req.wordCount, 16);
+  std::array<uint32_t, 16> words{};
+  words[0] = answer.status;
+  for (size_t i = 0; i + 1 < n && i < answer.words.size(); ++i) words[i + 1] = answer.words[i];
+  WriteBytes(kData, words.data(), 4 * n);
+}
+
+void VirtualCard::ServeArm(uint32_t handshake) {
+  ArmRequest req;
+  req.bulkLength = Read32(kBulkLength);
+  req.command = Read32(kCommand);
+  req.wordCount = Read32(kWordCount);
+  ReadBytes(kData, req.data.data(), 64);
+  bool upload = false;
+  ArmHandlerFor(req.command, &upload);
+  req.upload = upload;
+  if (!upload && req.bulkLength > 0) {
+    ServeArmDownload(req, handshake);
+    return;
+  }
+  uint8_t head[kHeadBytes];
+  ReadBytes(kBulkLength, head, kHeadBytes);
+  req.checksumOk = 80 + ByteSum(head, kHeadBytes) == Read32(kChecksum);
+  Write32(kHandshake, 0);  // taken
+  Record(req);
+  if (!req.checksumOk) {
+    Write32(kStatus, 7);
+    return;
+  }
+  if (upload) {
+    ServeArmUpload(req);
+  } else {
+    ServeArmPlain(req);
+  }
+}
+
+void VirtualCard::ServeArmPlain(ArmRequest& req) {
+  if (!ArmProgress()) return;
+  bool upload = false;
+  ArmHandler handler = ArmHandlerFor(req.command, &upload);
+  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  Write32(kStatus, 5);
+}
+
+void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
+  for (;;) {
+    ArmBlock block;
+    block.handshake = handshake;
+    block.length = Read32(kBlockLength);
+    const uint32_t len = std::min(block.length, kBlockMax);
+    uint8_t head[kHeadBytes];
+    uint8_t data[kBlockMax];
+    ReadBytes(kBulkLength, head, kHeadBytes);
+    ReadBytes(kArmBlock, data, kBlockMax);
+    block.checksumOk =
+        block.length <= kBlockMax && 80 + ByteSum(head, kHeadBytes) + ByteSum(data, len) == Read32(kChecksum);
+    uint32_t written = kBlockMax;
+    while (written > 0 && data[written - 1] == kBlockCanary) --written;
+    block.written = written;
+    req.blocks.push_back(block);
+    req.bulk.insert(req.bulk.end(), data, data + len);
+    req.checksumOk = req.checksumOk && block.checksumOk;
+    FillCanary();
+    Write32(kHandshake, 0);  // taken
+    if (!block.checksumOk) {
+      Record(req);
+      Write32(kStatus, 9);
+      return;
+    }
+    if (handshake == 2) break;
+    if (!WaitArm([&] {
+          handshake = Read32(kHandshake);
+          return handshake == 1 || handshake == 2;
+        })) {
+      return;
+    }
+  }
+  if (req.bulk.size() != req.bulkLength) req.checksumOk = false;
+  Record(req);
+  if (armFault_ == static_cast<int>(ArmFault::StrayHandshake)) {
+    Write32(kHandshake, 7);
+    return;
+  }
+  if (!ArmProgress()) return;
+  Write32(kStatus, 2);  // accepted
+  if (!WaitArm([&] { return Read32(kStatus) == 0; })) return;
+  bool upload = false;
+  ArmHandler handler = ArmHandlerFor(req.command, &upload);
+  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  Write32(kStatus, 5);
+}
+
+void VirtualCard::ServeArmUpload(ArmRequest& req) {
+  if (!ArmProgress()) return;
+  bool upload = false;
+  ArmHandler handler = ArmHandlerFor(req.command, &upload);
+  const ArmAnswer answer = handler ? handler(req) : ArmAnswer{};
+  WriteArmAnswer(req, answer);
+  const auto fault = static_cast<ArmFault>(armFault_.load());
+  size_t sent = 0;
+  bool first = true;
+  while (sent < answer.upload.size()) {
+    const uint32_t len = static_cast<uint32_t>(std::min<size_t>(kBlockMax, answer.upload.size() - sent));
+    uint8_t data[kBlockMax] = {};
+    std::memcpy(data, answer.upload.data() + sent, len);
+    WriteBytes(kArmBlock, data, kBlockMax);
+    Write32(kBlockLength, first && fault == ArmFault::UploadBlockTooLong ? 600 : len);
+    uint8_t head[kHeadBytes];
+    ReadBytes(kBulkLength, head, kHeadBytes);
+    uint32_t checksum = 80 + ByteSum(head, kHeadBytes) + ByteSum(data, len);
+    if (first && fault == ArmFault::UploadBadChecksum) ++checksum;
+    Write32(kChecksum, checksum);
+    sent += len;
+    first = false;
+    Write32(kStatus, sent < answer.upload.size() ? 3 : 4);
+    if (!WaitArm([&] { return Read32(kStatus) == 0; })) return;
+  }
+  Write32(kStatus, 5);
+}
+
+// ---------------------------------------------------------------- directory
+
+DeviceDir::DeviceDir(const std::vector<CardSpec>& cards) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zor-sim-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp " + pattern);
+  temp_ = pattern;
+  path_ = temp_ + "/cards";
+  if (mkdir(path_.c_str(), 0700) != 0) Fail("mkdir " + path_);
+  Populate(cards);
+}
+
+DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSpec>& cards) : path_(path) {
+  if (mkdir(path_.c_str(), 0700) == 0) {
+    madePath_ = true;
+  } else if (errno != EEXIST) {
+    Fail("mkdir " + path_);
+  }
+  Populate(cards);
+}
+
+void DeviceDir::Populate(const std::vector<CardSpec>& cards) {
+  for (size_t i = 0; i < cards.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "/card%02zu", i);
+    cards_.push_back(std::make_unique<VirtualCard>(path_ + name, cards[i]));
+  }
+}
+
+DeviceDir::~DeviceDir() {
+  std::error_code ec;
+  for (auto& card : cards_) {
+    const std::string dir = card->dir();
+    card.reset();
+    std::filesystem::remove_all(dir, ec);
+  }
+  if (madePath_) std::filesystem::remove(path_, ec);
+  if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
+}
+
+}  // namespace zor::sim

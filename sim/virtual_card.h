@@ -1,0 +1,214 @@
+// The virtual card: a device directory whose card windows are served by a
+// stand-in for the card's firmware, for tests, examples and benchmarks.
+//
+//   zor::sim::DeviceDir dir({zor::sim::CardSpec{.number = 0}});
+//   setenv("ZOR_DEVICE_DIR", dir.path().c_str(), 1);
+//   dir.card(0).OnDsp(0x1010, [](const zor::sim::DspRequest&) { return zor::sim::DspAnswer{0, {7}}; });
+//   ... the library talks to the card ...
+//   dir.card(0).DspRequests();   // every request the card took
+//
+// Each card runs two threads: one serves both Dsp mailboxes, one the Arm
+// mailbox and the heartbeat.  They poll with short sleeps (SetSpin for
+// benchmarks).  Handlers run on those threads and must not install handlers.
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zor::sim {
+
+// Window 0 as the firmware lays it out.
+inline constexpr uint32_t kWindowSize = 0x40000;
+inline constexpr uint32_t kCardNumberOffset = 0x100;
+inline constexpr uint32_t kCompatibilityOffset = 0x104;
+inline constexpr uint32_t kArmMailbox = 0x1000;
+inline constexpr uint32_t kArmBlock = 0x1060;
+inline constexpr uint32_t kHeartbeatOffset = 0x2040;
+inline constexpr uint32_t kDspMailbox[2] = {0x10000, 0x20000};
+// Ping-pong words for measuring the bare round trip (benchmarks): write a new
+// value at ping, the card echoes it at ping + 4.  [0] the Dsp thread, [1] the Arm thread.
+inline constexpr uint32_t kPingOffset[2] = {0x3F000, 0x3F040};
+// Status with which the card answers a Dsp request whose checksum is wrong.
+inline constexpr uint32_t kBadChecksumStatus = 0xBAD0;
+// Fill of the Arm block area before a download block arrives.
+inline constexpr uint8_t kBlockCanary = 0xEE;
+
+struct CardSpec {
+  uint8_t number = 0;                    // the byte at 0x100 (0xFF and repeats allowed)
+  std::optional<uint32_t> capabilities;  // written to `capabilities` when set
+  uint32_t windowSize = kWindowSize;     // size of resource0; 0 = no resource0 file
+  uint32_t compatibility = 2;            // the word at 0x104
+  bool serve = true;                     // run the firmware threads
+};
+
+// ---- Dsp side
+struct DspRequest {
+  int mailbox = 0;                // 0 = DspCmd (0x10000), 1 = DspCmdPro (0x20000)
+  uint16_t command = 0;
+  std::vector<uint16_t> words;    // as posted, the command word first
+  bool checksumOk = true;
+};
+struct DspAnswer {
+  uint32_t status = 0;
+  std::vector<uint16_t> words;    // after the status
+};
+using DspHandler = std::function<DspAnswer(const DspRequest&)>;
+
+enum class DspFault {
+  None,
+  StayPosted,      // leave requests posted (state 2) until the fault is cleared
+  StayWorking,     // take them (state 3) and hold until cleared
+  BusyBeforePost,  // the mailbox shows 3 before the host writes (set at once)
+  StrayState,      // take the request and show state 0, as a card that was reset
+  AnswerCount300,  // answer with a count of 300
+  WrongChecksum,   // answer with a checksum off by one
+  ShortAnswer,     // answer with a single word
+};
+
+// ---- Arm side
+struct ArmBlock {
+  uint32_t length = 0;     // block length field
+  uint32_t handshake = 0;  // 1 = more follow, 2 = last
+  uint32_t written = 0;    // bytes of the block area the host wrote (canary measure)
+  bool checksumOk = true;
+};
+struct ArmRequest {
+  uint32_t command = 0;
+  uint32_t bulkLength = 0;
+  uint32_t wordCount = 0;
+  std::array<uint32_t, 16> data{};  // all 16 data words as posted
+  bool checksumOk = true;           // request and every block
+  bool upload = false;
+  std::vector<uint8_t> bulk;        // download data as received
+  std::vector<ArmBlock> blocks;
+  std::vector<uint32_t> words() const;  // the first wordCount data words
+};
+struct ArmAnswer {
+  uint32_t status = 0;          // data word 0
+  std::vector<uint32_t> words;  // data words 1.. (cut to the request's N - 1)
+  std::vector<uint8_t> upload;  // for upload commands: the data sent in blocks
+};
+using ArmHandler = std::function<ArmAnswer(const ArmRequest&)>;
+
+enum class ArmFault {
+  None,
+  // At the point where the card would report progress (the done status of
+  // a plain request, the acceptance of a download, the first upload block):
+  Hold,         // do nothing until the fault is cleared, then go on
+  EndExchange,  // card state 3
+  StrayStatus,  // status 11, an unexpected value
+  FailStatus,   // the status given to SetArmFault (7, 9, 10 ...)
+  // Elsewhere:
+  StrayHandshake,      // after the last download block: handshake 7
+  UploadBadChecksum,   // first upload block with a checksum off by one
+  UploadBlockTooLong,  // first upload block with a length field of 600
+};
+
+class VirtualCard {
+ public:
+  VirtualCard(const std::string& dir, const CardSpec& spec);  // creates dir and its files
+  ~VirtualCard();
+  VirtualCard(const VirtualCard&) = delete;
+  VirtualCard& operator=(const VirtualCard&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  uint8_t* window() { return win_; }
+  uint32_t windowSize() const { return size_; }
+
+  void Start();  // the firmware threads (started by the constructor when spec.serve)
+  void Stop();
+
+  uint32_t Read32(uint32_t offset) const;
+  void Write32(uint32_t offset, uint32_t value);
+  void ReadBytes(uint32_t offset, void* out, uint32_t n) const;
+  void WriteBytes(uint32_t offset, const void* in, uint32_t n);
+  void SetCardNumber(uint8_t number);
+
+  // Handlers per command code; unknown commands get status 0 and no words.
+  void OnDsp(uint16_t command, DspHandler handler, int mailbox = 0);
+  void SetDspFault(DspFault fault, int mailbox = 0);
+  void OnArm(uint32_t command, ArmHandler handler);
+  void OnArmUpload(uint32_t command, ArmHandler handler);  // the command uploads
+  void SetArmFault(ArmFault fault, uint32_t status = 0);
+
+  std::vector<DspRequest> DspRequests(int mailbox = -1) const;  // -1: both
+  std::vector<ArmRequest> ArmRequests() const;
+  void ClearRecords();  // also refills the Arm block canary
+  void SetRecording(bool on);  // off for benchmarks
+
+  void SetHeartbeatRunning(bool running);
+  void BumpHeartbeat();  // one step, unless stopped (virtual-time tests)
+  uint32_t Heartbeat() const;
+
+  void SetSpin(bool spin);  // poll without sleeping
+
+ private:
+  bool Poll(int thread);  // one pause of a firmware thread; false when stopping
+  void DspLoop();
+  void ArmLoop();
+  void ServeDsp(int mailbox);
+  void ServeArm(uint32_t handshake);
+  void ServeArmPlain(ArmRequest& req);
+  void ServeArmDownload(ArmRequest& req, uint32_t handshake);
+  void ServeArmUpload(ArmRequest& req);
+  bool ArmProgress();
+  bool WaitArm(const std::function<bool()>& done);
+  void WriteArmAnswer(const ArmRequest& req, const ArmAnswer& answer);
+  void FillCanary();
+  void Record(const ArmRequest& req);
+  ArmHandler ArmHandlerFor(uint32_t command, bool* upload) const;
+
+  std::string dir_;
+  uint32_t size_ = 0;
+  int fd_ = -1;
+  uint8_t* win_ = nullptr;
+
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> spin_{false};
+  std::atomic<bool> recording_{true};
+  std::atomic<bool> heartbeatRunning_{true};
+  std::atomic<int> dspFault_[2] = {0, 0};
+  std::atomic<int> armFault_{0};
+  std::atomic<uint32_t> armFailStatus_{0};
+  bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
+  std::thread dspThread_;
+  std::thread armThread_;
+
+  mutable std::mutex mu_;
+  std::map<uint16_t, DspHandler> dspHandlers_[2];
+  std::map<uint32_t, std::pair<ArmHandler, bool>> armHandlers_;  // handler, upload
+  std::vector<DspRequest> dspRecords_;
+  std::vector<ArmRequest> armRecords_;
+};
+
+// A device directory with one interface per card, named so that listing by
+// name gives the cards in the order given.
+class DeviceDir {
+ public:
+  explicit DeviceDir(const std::vector<CardSpec>& cards);  // in a fresh temporary folder
+  DeviceDir(const std::string& path, const std::vector<CardSpec>& cards);
+  ~DeviceDir();
+  DeviceDir(const DeviceDir&) = delete;
+  DeviceDir& operator=(const DeviceDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  size_t size() const { return cards_.size(); }
+  VirtualCard& card(size_t interfacePos) { return *cards_.at(interfacePos); }
+
+ private:
+  void Populate(const std::vector<CardSpec>& cards);
+  std::string temp_;  // the temporary folder we made, removed at the end
+  std::string path_;
+  bool madePath_ = false;
+  std::vector<std::unique_ptr<VirtualCard>> cards_;
+};
+
+}  // namespace zor::sim

@@ -1,0 +1,359 @@
+#include "channel/arm.h"
+
+#include <cstring>
+
+#include "channel/card.h"
+#include "channel/lock.h"
+#include "platform/clock.h"
+
+namespace zor {
+
+namespace {
+
+// Arm mailbox and status area in window 0.
+constexpr uint32_t kHandshake = 0x1000;
+constexpr uint32_t kCardState = 0x1004;
+constexpr uint32_t kStatus = 0x1008;
+constexpr uint32_t kChecksum = 0x100C;
+constexpr uint32_t kBulkLength = 0x1010;
+constexpr uint32_t kCommand = 0x1014;
+constexpr uint32_t kWordCount = 0x1018;
+constexpr uint32_t kData = 0x101C;
+constexpr uint32_t kBlockLength = 0x105C;
+constexpr uint32_t kBlock = 0x1060;
+constexpr uint32_t kHeartbeat = 0x2040;
+
+constexpr uint32_t kResetBytes = 604;
+constexpr uint32_t kBlockMax = 512;
+constexpr uint32_t kHeadBytes = 80;  // bulk length .. block length
+constexpr uint32_t kWaitLimitMs = 60000;
+constexpr int kStrayLimit = 4;
+
+constexpr uint32_t kCardEnds = 3;  // card state: the card ends the exchange
+
+// Inner results of the waits.
+constexpr int32_t kStray = -100;     // an unexpected status or handshake, the fourth time
+constexpr int32_t kTimedOut = -101;  // heartbeat stood still, or the time limit passed
+constexpr int32_t kUploadFailed = -10;
+constexpr int32_t kCardFailed = -9;  // status 9
+constexpr int32_t kBadChecksum = -8;
+constexpr int32_t kNoMoreData = -7;  // status 5 while an upload was expected
+constexpr int32_t kTooLong = -1;     // a block past 512 bytes or past the host buffer
+
+int32_t ArmCode(int32_t inner) {
+  switch (inner) {
+    case kStray: return ERR_ARM_STATE;
+    case kTimedOut: return ERR_ARM_TIMEOUT;
+    case kUploadFailed: return ERR_ARM_UPLOAD;
+    default: return ERR_ARM_FAIL;
+  }
+}
+
+uint32_t RoundUp4(uint32_t n) { return (n + 3) & ~3u; }
+
+uint32_t ByteSum(const uint8_t* bytes, uint32_t n) {
+  uint32_t sum = 0;
+  for (uint32_t i = 0; i < n; ++i) sum += bytes[i];
+  return sum;
+}
+
+// Frame bytes 16..95 (bulk length to block length) and the block right after.
+const uint8_t* FrameHead(const ArmFifoFrame* f) { return reinterpret_cast<const uint8_t*>(&f->bulkLength); }
+
+// Whole fields of the mailbox, 32-bit units through slot 0.
+class ArmIo {
+ public:
+  explicit ArmIo(int16_t card) : card_(card), dev_(g_cardDevices[card]) {}
+  int32_t Read(uint32_t offset, void* p, uint32_t n) const {
+    return dev_.readFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(p));
+  }
+  int32_t Write(uint32_t offset, const void* p, uint32_t n) const {
+    return dev_.writeFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(const_cast<void*>(p)));
+  }
+  uint32_t Get(uint32_t offset) const {
+    uint32_t v = 0;
+    Read(offset, &v, 4);
+    return v;
+  }
+  void Put(uint32_t offset, uint32_t v) const { Write(offset, &v, 4); }
+  void Zero(uint32_t offset, uint32_t n) const {
+    static const uint8_t zeros[kResetBytes] = {};
+    Write(offset, zeros, n);
+  }
+
+ private:
+  int16_t card_;
+  const CardDeviceEntry& dev_;
+};
+
+// The heartbeat watch and time limit of every wait: the heartbeat is read
+// once per elapsed whole second; tick differences are taken modulo 2^32.
+class ArmWatch {
+ public:
+  explicit ArmWatch(const ArmIo& io) : io_(io) {
+    io_.Read(kHeartbeat, &heartbeat_, 4);
+    start_ = platform::TickCount();
+  }
+  int32_t Check() {
+    const uint32_t elapsed = platform::TickCount() - start_;
+    const uint32_t second = elapsed / 1000;
+    if (second != lastSecond_) {
+      lastSecond_ = second;
+      uint32_t now = 0;
+      if (io_.Read(kHeartbeat, &now, 4) > 0) {
+        if (now == heartbeat_) return kTimedOut;
+        heartbeat_ = now;
+      }
+    }
+    return elapsed > kWaitLimitMs ? kTimedOut : 0;
+  }
+
+ private:
+  const ArmIo& io_;
+  uint32_t heartbeat_ = 0;
+  uint32_t start_ = 0;
+  uint32_t lastSecond_ = 0;
+};
+
+// Waits for an end status: 5 (done), 7, 9, 10, or whatever stands when the
+// card ends the exchange; negative on a stray status or time-out.
+int32_t ArmFifoWait(const ArmIo& io, ArmFifoFrame* f) {
+  ArmWatch watch(io);
+  int stray = 0;
+  for (;;) {
+    f->status = io.Get(kStatus);
+    f->cardState = io.Get(kCardState);
+    switch (f->status) {
+      case 5:
+      case 7:
+      case 9:
+      case 10:
+        io.Put(kHandshake, 0);
+        if (f->status == 5) io.Put(kStatus, 0);
+        return static_cast<int32_t>(f->status);
+      case 0: case 1: case 2: case 3: case 4: case 6: case 8: break;
+      default:
+        if (++stray >= kStrayLimit) return kStray;
+    }
+    if (const int32_t rc = watch.Check(); rc != 0) return rc;
+    if (f->cardState == kCardEnds) return static_cast<int32_t>(f->status);
+  }
+}
+
+// Bulk download from the host buffer in blocks of at most 512 bytes: 1 posts
+// a block that more follow, 2 the last one.
+int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
+  uint32_t remaining = f->bulkLength;
+  const uint8_t* src = f->hostBuffer;
+  {
+    ArmWatch watch(io);
+    for (;;) {
+      f->status = io.Get(kStatus);
+      if (f->status == 9) {
+        io.Put(kStatus, 0);
+        return kCardFailed;
+      }
+      f->handshake = io.Get(kHandshake);
+      f->cardState = io.Get(kCardState);
+      if (f->handshake == 1 || f->handshake == 2) {  // the card has not taken the last posting
+        if (const int32_t rc = watch.Check(); rc != 0) return rc;
+      } else {
+        const bool last = remaining <= kBlockMax;
+        const uint32_t len = last ? remaining : kBlockMax;
+        f->blockLength = len;
+        io.Put(kBlockLength, len);
+        std::memcpy(f->block, src, len);
+        std::memset(f->block + len, 0, RoundUp4(len) - len);  // the padding comes from the frame
+        io.Write(kBlock, f->block, RoundUp4(len));
+        f->checksum = ArmChecksum(FrameHead(f), static_cast<int32_t>(kHeadBytes + len));
+        io.Put(kChecksum, f->checksum);
+        io.Put(kHandshake, last ? 2 : 1);
+        if (last) break;
+        remaining -= kBlockMax;
+        src += kBlockMax;
+      }
+      if (f->cardState == kCardEnds) break;
+    }
+  }
+  ArmWatch watch(io);
+  int stray = 0;
+  for (;;) {
+    f->handshake = io.Get(kHandshake);
+    f->status = io.Get(kStatus);
+    f->cardState = io.Get(kCardState);
+    if (f->status == 9) {
+      io.Put(kStatus, 0);
+      return kCardFailed;
+    }
+    if (f->handshake > 3 && ++stray >= kStrayLimit) return kStray;
+    if (f->handshake == 0 && f->status == 2) {
+      io.Put(kStatus, 0);
+      return 0;
+    }
+    if (const int32_t rc = watch.Check(); rc != 0) return rc;
+    if (f->cardState == kCardEnds) return 0;
+  }
+}
+
+// The mailbox from the checksum to the block length, as the card wrote it.
+struct UploadHead {
+  uint32_t checksum;
+  uint8_t head[kHeadBytes];
+};
+static_assert(sizeof(UploadHead) == 84);
+
+// Bulk upload into the host buffer; *total counts the bytes written there.
+// 0 when the last block arrived (or the card ended the exchange).
+int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, uint32_t* total) {
+  ArmWatch watch(io);
+  int stray = 0;
+  for (;;) {
+    f->status = io.Get(kStatus);
+    if (f->status == 5 || f->status == 9 || f->status == 10) {
+      io.Put(kStatus, 0);
+      return f->status == 5 ? kNoMoreData : f->status == 9 ? kCardFailed : kUploadFailed;
+    }
+    if (f->status == 3 || f->status == 4) {
+      const uint32_t len = io.Get(kBlockLength);
+      f->cardState = io.Get(kCardState);
+      f->handshake = io.Get(kHandshake);
+      if (len > kBlockMax || len > capacity - *total) return kTooLong;
+      io.Read(kBlock, f->block, RoundUp4(len));
+      UploadHead h;
+      io.Read(kChecksum, &h, sizeof(h));
+      // Everything but the word count: the caller's N bounds the answer.
+      const uint32_t n = f->wordCount;
+      f->checksum = h.checksum;
+      std::memcpy(&f->bulkLength, h.head, kHeadBytes);
+      f->wordCount = n;
+      if (80 + ByteSum(h.head, kHeadBytes) + ByteSum(f->block, len) != h.checksum) {
+        f->status = 8;
+        return kBadChecksum;
+      }
+      if (len > 0) std::memcpy(f->hostBuffer + *total, f->block, len);
+      *total += len;
+      io.Put(kStatus, 0);  // for 3 the card then prepares the next block
+      if (f->status == 4) return 0;
+    } else {
+      switch (f->status) {
+        case 0: case 1: case 2: case 6: case 7: case 8: break;
+        default:
+          if (++stray >= kStrayLimit) return kStray;
+      }
+      f->cardState = io.Get(kCardState);
+      if (const int32_t rc = watch.Check(); rc != 0) return rc;
+    }
+    if (f->cardState == kCardEnds) return 0;
+  }
+}
+
+// Checks, then the head of every exchange: the mailbox head cleared and the
+// request written.
+int32_t ArmBegin(int16_t card, ArmFifoFrame* frame) {
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
+  if (frame == nullptr) return ERR_NULL_ARG;
+  if (frame->wordCount > 16) return ERR_COUNT_RANGE;
+  if (frame->bulkLength > 0 && frame->hostBuffer == nullptr) return ERR_NULL_ARG;
+  const ArmIo io(card);
+  io.Zero(kHandshake, 12);
+  io.Zero(kBulkLength, kHeadBytes);
+  io.Put(kBulkLength, frame->bulkLength);
+  io.Put(kCommand, frame->command);
+  io.Put(kWordCount, frame->wordCount);
+  if (frame->wordCount > 0) io.Write(kData, frame->data, 4 * frame->wordCount);
+  return 0;
+}
+
+void ArmPostRequest(const ArmIo& io, ArmFifoFrame* frame) {
+  frame->checksum = ArmChecksum(FrameHead(frame), kHeadBytes);
+  io.Put(kChecksum, frame->checksum);
+  io.Put(kHandshake, 2);
+}
+
+void ArmReadAnswer(const ArmIo& io, ArmFifoFrame* frame) {
+  if (frame->wordCount > 0) io.Read(kData, frame->data, 4 * frame->wordCount);
+}
+
+// After the done status: the answer over the request's data words, command 0.
+int32_t ArmFinish(const ArmIo& io, ArmFifoFrame* frame) {
+  const int32_t end = ArmFifoWait(io, frame);
+  if (end != 5) return ArmCode(end);
+  ArmReadAnswer(io, frame);
+  frame->command = 0;
+  io.Put(kCommand, 0);
+  return 0;
+}
+
+}  // namespace
+
+uint32_t ArmChecksum(const uint8_t* bytes, int32_t n) {
+  if (n < 1) return 0;
+  return 80 + ByteSum(bytes, static_cast<uint32_t>(n));
+}
+
+int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame) {
+  if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
+  const ArmIo io(card);
+  if (frame->bulkLength > 0) {
+    if (const int32_t rc = ArmFifoSendBlocks(io, frame); rc < 0) return ArmCode(rc);
+  } else {
+    ArmPostRequest(io, frame);
+  }
+  return ArmFinish(io, frame);
+}
+
+int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received) {
+  if (received) *received = 0;
+  if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
+  const ArmIo io(card);
+  ArmPostRequest(io, frame);
+  uint32_t total = 0;
+  const int32_t rc = ArmFifoRecvBlocks(io, frame, frame->bulkLength, &total);
+  if (received) *received = total;
+  if (rc == kNoMoreData) {  // the card ended without (more) upload data
+    ArmReadAnswer(io, frame);
+    return 0;
+  }
+  if (rc < 0) return ArmCode(rc);
+  ArmReadAnswer(io, frame);
+  return ArmFinish(io, frame);
+}
+
+int32_t ArmFifoReset(uint16_t card) {
+  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  uint8_t zeros[kResetBytes] = {};
+  const auto c = static_cast<int16_t>(card);
+  return g_cardDevices[card].writeFn[0](c, 0, kHandshake, kResetBytes, 2, zeros) < 0 ? ERR_CARD_WRITE : 0;
+}
+
+int32_t CardReadBar0(uint16_t card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
+  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  const auto c = static_cast<int16_t>(card);
+  return g_cardDevices[card].readFn[0](c, 0, byteOffset, static_cast<uint32_t>(byteLength), 2, buffer) < 0
+             ? ERR_CARD_READ
+             : 0;
+}
+
+int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
+  constexpr int16_t kMaxBytes = 256;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (buffer == nullptr) return ERR_NULL_ARG;
+  if (byteLength < 0 || byteLength > kMaxBytes) return ERR_COUNT_RANGE;
+  uint32_t value[kMaxBytes / 4] = {};
+  int32_t rc = 0;
+  {
+    CardLockGuard lock(card, CardMutexSlot::ArmCmd);
+    if (lock.code() != 0) return ERR_ARMCMD_LOCK;
+    if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+    if (g_cardDevices[card].readFn[0](card, 0, byteOffset, static_cast<uint32_t>(byteLength), 2,
+                                      reinterpret_cast<uint8_t*>(value)) < 0) {
+      rc = ERR_CARD_READ;
+    }
+  }
+  std::memcpy(buffer, value, static_cast<size_t>(byteLength));  // also after a failed read
+  return rc;
+}
+
+}  // namespace zor

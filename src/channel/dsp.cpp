@@ -1,0 +1,188 @@
+#include "channel/dsp.h"
+
+#include <cstring>
+
+#include "channel/card.h"
+#include "platform/clock.h"
+
+namespace zor {
+
+namespace {
+
+// DspCmdBuffer word positions.
+constexpr int kReqLen = 0;
+constexpr int kReqFirst = 1;
+constexpr int kAnsLen = 273;
+constexpr int kAnsFirst = 274;
+constexpr int kReadPos = 546;
+constexpr int kBufferWords = 547;
+
+constexpr uint32_t kMailboxOffset[2] = {0x10000, 0x20000};
+
+constexpr uint32_t kStateWriting = 1;
+constexpr uint32_t kStatePosted = 2;
+constexpr uint32_t kStateWorking = 3;
+constexpr uint32_t kStateAnswer = 4;
+
+// Host copy of a mailbox, the source of every write and the target of every read.
+struct MailboxImage {
+  uint32_t state;
+  int16_t count;
+  uint16_t checksum;
+  uint16_t words[DSP_CMD_WORD_MAX];
+};
+static_assert(sizeof(MailboxImage) == 8 + 2 * DSP_CMD_WORD_MAX);
+
+struct DspChannel {
+  uint16_t buffer[kBufferWords];
+  bool overflow;  // a push did not fit: the request is refused whole
+  MailboxImage mailbox;
+};
+
+DspChannel g_dsp[2][CARD_NUM_MAX];
+
+DspChannel* Channel(DspChan ch, int16_t card) {
+  return CardIndexValid(card) ? &g_dsp[static_cast<int>(ch)][card] : nullptr;
+}
+
+void PushWords(DspChan ch, int16_t card, const uint16_t* words, int n) {
+  DspChannel* c = Channel(ch, card);
+  if (c == nullptr) return;
+  const int len = c->buffer[kReqLen];
+  if (c->overflow || len + n > DSP_CMD_WORD_MAX) {
+    c->overflow = true;
+    return;
+  }
+  std::memcpy(&c->buffer[kReqFirst + len], words, sizeof(uint16_t) * n);
+  c->buffer[kReqLen] = static_cast<uint16_t>(len + n);
+}
+
+bool PopWords(DspChan ch, int16_t card, uint16_t* words, int n) {
+  DspChannel* c = Channel(ch, card);
+  if (c == nullptr) return false;
+  const int pos = c->buffer[kReadPos];
+  if (pos + n > c->buffer[kAnsLen]) return false;
+  std::memcpy(words, &c->buffer[kAnsFirst + pos], sizeof(uint16_t) * n);
+  c->buffer[kReadPos] = static_cast<uint16_t>(pos + n);
+  return true;
+}
+
+template <typename T>
+void PushValue(DspChan ch, int16_t card, T value) {
+  uint16_t words[sizeof(T) / 2];
+  std::memcpy(words, &value, sizeof(T));  // low word first on this host
+  PushWords(ch, card, words, sizeof(T) / 2);
+}
+
+template <typename T>
+bool PopValue(DspChan ch, int16_t card, T* out) {
+  uint16_t words[sizeof(T) / 2];
+  if (out == nullptr || !PopWords(ch, card, words, sizeof(T) / 2)) return false;
+  std::memcpy(out, words, sizeof(T));
+  return true;
+}
+
+uint16_t Checksum(int16_t count, const uint16_t* words) {
+  uint32_t sum = static_cast<uint16_t>(count);
+  for (int i = 0; i < count; ++i) sum += words[i];
+  return static_cast<uint16_t>(sum);
+}
+
+}  // namespace
+
+void DspStart(DspChan ch, int16_t card, uint16_t command) {
+  DspChannel* c = Channel(ch, card);
+  if (c == nullptr) return;
+  c->buffer[kReqFirst] = command;
+  c->buffer[kReqLen] = 1;
+  c->buffer[kReadPos] = 2;
+  c->overflow = false;
+}
+
+void DspPushU16(DspChan ch, int16_t card, uint16_t value) { PushValue(ch, card, value); }
+void DspPushU32(DspChan ch, int16_t card, uint32_t value) { PushValue(ch, card, value); }
+void DspPushF32(DspChan ch, int16_t card, float value) { PushValue(ch, card, value); }
+void DspPushF64(DspChan ch, int16_t card, double value) { PushValue(ch, card, value); }
+bool DspPopU16(DspChan ch, int16_t card, uint16_t* out) { return PopValue(ch, card, out); }
+bool DspPopU32(DspChan ch, int16_t card, uint32_t* out) { return PopValue(ch, card, out); }
+bool DspPopF32(DspChan ch, int16_t card, float* out) { return PopValue(ch, card, out); }
+bool DspPopF64(DspChan ch, int16_t card, double* out) { return PopValue(ch, card, out); }
+
+uint32_t DspSend(DspChan ch, int16_t card) {
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return static_cast<uint32_t>(rc);
+  DspChannel& c = *Channel(ch, card);
+  if (c.overflow) return ERR_COUNT_RANGE;  // nothing of it reaches the card
+
+  const CardDeviceEntry& dev = g_cardDevices[card];
+  const uint32_t base = kMailboxOffset[static_cast<int>(ch)];
+  MailboxImage& mb = c.mailbox;
+  auto* raw = reinterpret_cast<uint8_t*>(&mb);
+  auto readState = [&] { return dev.readFn[0](card, 0, base, 4, 2, raw); };
+
+  if (readState() < 1) return ERR_DSP_READ;
+  if (mb.state == kStateWorking) return ERR_DSP_BUSY;
+
+  const int16_t count = static_cast<int16_t>(c.buffer[kReqLen]);
+  std::memcpy(mb.words, &c.buffer[kReqFirst], sizeof(uint16_t) * count);
+  mb.count = count;
+  mb.checksum = Checksum(count, mb.words);
+  mb.state = kStateWriting;
+  dev.writeFn[0](card, 0, base, 8 + 2 * static_cast<uint32_t>(count), 2, raw);
+  mb.state = kStatePosted;
+  dev.writeFn[0](card, 0, base, 4, 2, raw);
+
+  const uint64_t deadline = platform::PerfCounter() + platform::PerfFrequency();
+  int stray = 0;
+  readState();
+  while (mb.state != kStateAnswer) {
+    if (mb.state == kStatePosted || mb.state == kStateWorking) {
+      if (platform::PerfCounter() >= deadline) {
+        readState();
+        if (mb.state == kStateAnswer) break;
+        return mb.state == kStatePosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
+      }
+    } else if (++stray >= 4) {
+      return ERR_DSP_STATE;
+    }
+    readState();
+  }
+
+  // The state said 4: only now are count, checksum and words the answer.
+  dev.readFn[0](card, 0, base + 4, 4, 2, raw + 4);
+  if (mb.count < 2 || mb.count > DSP_CMD_WORD_MAX) return ERR_DSP_READ;
+  dev.readFn[0](card, 0, base + 8, 2 * static_cast<uint32_t>(mb.count), 2, raw + 8);
+  if (Checksum(mb.count, mb.words) != mb.checksum) return ERR_DSP_CHECKSUM;
+
+  std::memcpy(&c.buffer[kAnsFirst], mb.words, sizeof(uint16_t) * mb.count);
+  c.buffer[kAnsLen] = static_cast<uint16_t>(mb.count);
+  return static_cast<uint32_t>(mb.words[0]) | static_cast<uint32_t>(mb.words[1]) << 16;
+}
+
+int32_t DspReset(DspChan ch, int16_t card) {
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
+  MailboxImage& mb = Channel(ch, card)->mailbox;
+  mb.state = kStateAnswer;
+  g_cardDevices[card].writeFn[0](card, 0, kMailboxOffset[static_cast<int>(ch)], 4, 2,
+                                 reinterpret_cast<uint8_t*>(&mb));
+  return 0;
+}
+
+uint16_t DspAnswerCount(DspChan ch, int16_t card) {
+  const DspChannel* c = Channel(ch, card);
+  return c ? c->buffer[kAnsLen] : 0;
+}
+
+int32_t DspBlkRead(uint16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
+  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  const auto c = static_cast<int16_t>(card);
+  if (g_cardDevices[card].readFn[0](c, 0, byteOffset, static_cast<uint32_t>(byteLength), 2,
+                                    static_cast<uint8_t*>(buffer)) < 1) {
+    return ERR_DSP_READ;
+  }
+  return 0;
+}
+
+void DspStateResetForTest() { std::memset(g_dsp, 0, sizeof(g_dsp)); }
+
+}  // namespace zor

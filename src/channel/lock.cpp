@@ -1,0 +1,101 @@
+#include "channel/lock.h"
+
+#include <cstdio>
+
+#include "channel/card.h"
+#include "platform/named_mutex.h"
+
+namespace zor {
+
+namespace {
+
+constexpr int kSlots = 5;
+
+struct SlotInfo {
+  const char* nameFormat;
+  int32_t lockCode;
+  int32_t unlockCode;
+};
+
+// Indexed by CardMutexSlot.
+constexpr SlotInfo kSlotInfo[kSlots] = {
+    {"DspCmdMutex%d", ERR_DSPCMD_LOCK, ERR_DSPCMD_UNLOCK},
+    {"DspCmdProMutex%d", ERR_DSPCMDPRO_LOCK, ERR_DSPCMDPRO_UNLOCK},
+    {"DspBlkMutex%d", ERR_DSPBLK_LOCK, ERR_DSPBLK_UNLOCK},
+    {"ArmCmdMutex%d", ERR_ARMCMD_LOCK, ERR_ARMCMD_UNLOCK},
+    {"ArmFifoMutex%d", ERR_ARMFIFO_LOCK, ERR_ARMFIFO_UNLOCK},
+};
+
+// Opened and closed in this order.
+constexpr CardMutexSlot kOpenOrder[kSlots] = {CardMutexSlot::DspCmd, CardMutexSlot::DspBlk, CardMutexSlot::DspCmdPro,
+                                              CardMutexSlot::ArmCmd, CardMutexSlot::ArmFifo};
+
+// CardMutexTable: per card the five handles, in slot order.
+platform::NamedMutex* g_cardMutexes[CARD_NUM_MAX][kSlots] = {};
+
+platform::NamedMutex* SlotMutex(int16_t card, CardMutexSlot slot) {
+  if (!CardIndexValid(card)) return nullptr;
+  return g_cardMutexes[card][static_cast<int>(slot)];
+}
+
+}  // namespace
+
+int32_t CardMutexOpen(int16_t card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  for (CardMutexSlot slot : kOpenOrder) {
+    char name[32];
+    std::snprintf(name, sizeof(name), kSlotInfo[static_cast<int>(slot)].nameFormat, static_cast<int>(card));
+    platform::NamedMutex*& handle = g_cardMutexes[card][static_cast<int>(slot)];
+    platform::NamedMutexClose(handle);  // a second open replaces, never leaks
+    handle = platform::NamedMutexOpen(name);
+  }
+  return 0;
+}
+
+int32_t CardMutexClose(uint16_t card) {
+  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  for (CardMutexSlot slot : kOpenOrder) {
+    // Cleared, so that a late lock fails with its code instead of touching
+    // a released mapping.
+    platform::NamedMutex*& handle = g_cardMutexes[card][static_cast<int>(slot)];
+    platform::NamedMutexClose(handle);
+    handle = nullptr;
+  }
+  return 0;
+}
+
+int32_t CardLock(int16_t card, CardMutexSlot slot) {
+  return platform::NamedMutexLock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].lockCode;
+}
+
+int32_t CardUnlock(int16_t card, CardMutexSlot slot) {
+  return platform::NamedMutexUnlock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].unlockCode;
+}
+
+int32_t DspCmdLock(int16_t card) { return CardLock(card, CardMutexSlot::DspCmd); }
+int32_t DspCmdProLock(int16_t card) { return CardLock(card, CardMutexSlot::DspCmdPro); }
+int32_t DspBlkLock(int16_t card) { return CardLock(card, CardMutexSlot::DspBlk); }
+int32_t ArmCmdLock(int16_t card) { return CardLock(card, CardMutexSlot::ArmCmd); }
+int32_t ArmFifoLock(int16_t card) { return CardLock(card, CardMutexSlot::ArmFifo); }
+int32_t DspCmdUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspCmd); }
+int32_t DspCmdProUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspCmdPro); }
+int32_t DspBlkUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspBlk); }
+int32_t ArmCmdUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::ArmCmd); }
+int32_t ArmFifoUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::ArmFifo); }
+
+namespace {
+
+// Process attach and detach of the library: the named mutexes of every card
+// are opened when it is loaded and closed when it is unloaded.  Cards that
+// the application left open stay open; the system releases them at exit.
+__attribute__((constructor)) void ProcessAttach() {
+  for (int16_t card = 0; card < CARD_NUM_MAX; ++card) CardMutexOpen(card);
+}
+
+__attribute__((destructor)) void ProcessDetach() {
+  for (uint16_t card = 0; card < CARD_NUM_MAX; ++card) CardMutexClose(card);
+}
+
+}  // namespace
+
+}  // namespace zor

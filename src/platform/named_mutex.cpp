@@ -1,0 +1,149 @@
+#include "platform/named_mutex.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <new>
+
+namespace zor::platform {
+
+namespace {
+
+constexpr uint32_t kReady = 0x5A4F5231;  // set once the mutex is initialised
+
+struct SharedMutex {
+  std::atomic<uint32_t> ready;
+  pthread_mutex_t mutex;
+};
+
+// The creator may still be between O_EXCL and the ready flag: wait a little.
+constexpr int kReadyWaitSteps = 2000;  // x 1 ms
+
+void PauseMs() {
+  timespec ts{0, 1000000};
+  nanosleep(&ts, nullptr);
+}
+
+bool InitMutex(pthread_mutex_t* m) {
+  pthread_mutexattr_t attr;
+  if (pthread_mutexattr_init(&attr) != 0) return false;
+  bool ok = pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED) == 0 &&
+            pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) == 0 &&
+            pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0 &&
+            pthread_mutex_init(m, &attr) == 0;
+  pthread_mutexattr_destroy(&attr);
+  return ok;
+}
+
+SharedMutex* MapShared(int fd) {
+  void* p = mmap(nullptr, sizeof(SharedMutex), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return p == MAP_FAILED ? nullptr : static_cast<SharedMutex*>(p);
+}
+
+enum class Found { Yes, Absent, Failed };
+
+// O_EXCL makes exactly one process the creator; the others see EEXIST and
+// open its object, waiting for the ready flag.
+Found Create(const std::string& object, SharedMutex** out) {
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? Found::Absent : Found::Failed;
+  SharedMutex* shared = nullptr;
+  if (fchmod(fd, 0600) == 0 && ftruncate(fd, sizeof(SharedMutex)) == 0) shared = MapShared(fd);
+  close(fd);
+  if (shared == nullptr || !InitMutex(&shared->mutex)) {
+    if (shared) munmap(shared, sizeof(SharedMutex));
+    shm_unlink(object.c_str());
+    return Found::Failed;
+  }
+  shared->ready.store(kReady, std::memory_order_release);
+  *out = shared;
+  return Found::Yes;
+}
+
+// Another user could have planted an object under our name: take it only
+// when it is ours and closed to everybody else.
+bool OwnedByUs(int fd, off_t* size) {
+  struct stat st{};
+  if (fstat(fd, &st) != 0) return false;
+  *size = st.st_size;
+  return st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+Found OpenExisting(const std::string& object, SharedMutex** out) {
+  int fd = shm_open(object.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return errno == ENOENT ? Found::Absent : Found::Failed;
+  SharedMutex* shared = nullptr;
+  for (int i = 0; i < kReadyWaitSteps; ++i) {
+    off_t size = 0;
+    if (!OwnedByUs(fd, &size)) break;
+    if (size >= static_cast<off_t>(sizeof(SharedMutex))) {
+      if (!shared) shared = MapShared(fd);
+      if (!shared) break;
+      if (shared->ready.load(std::memory_order_acquire) == kReady) {
+        close(fd);
+        *out = shared;
+        return Found::Yes;
+      }
+    }
+    PauseMs();
+  }
+  close(fd);
+  if (shared) munmap(shared, sizeof(SharedMutex));
+  return Found::Failed;
+}
+
+}  // namespace
+
+struct NamedMutex {
+  SharedMutex* shared;
+};
+
+std::string NamedMutexObjectName(const char* name) {
+  return "/zor." + std::to_string(static_cast<unsigned long>(geteuid())) + "." + name;
+}
+
+NamedMutex* NamedMutexOpen(const char* name) {
+  if (name == nullptr) return nullptr;
+  const std::string object = NamedMutexObjectName(name);
+  SharedMutex* shared = nullptr;
+  // Open first, create when absent; losing a creation race means the object
+  // appeared meanwhile, so open it on the next round.
+  Found found = Found::Absent;
+  for (int round = 0; round < 3 && found == Found::Absent; ++round) {
+    found = OpenExisting(object, &shared);
+    if (found == Found::Absent) found = Create(object, &shared);
+  }
+  if (found != Found::Yes) return nullptr;
+  auto* m = new (std::nothrow) NamedMutex{shared};
+  if (m == nullptr) munmap(shared, sizeof(SharedMutex));
+  return m;
+}
+
+void NamedMutexClose(NamedMutex* mutex) {
+  if (mutex == nullptr) return;
+  munmap(mutex->shared, sizeof(SharedMutex));
+  delete mutex;
+}
+
+bool NamedMutexLock(NamedMutex* mutex) {
+  if (mutex == nullptr) return false;
+  int rc = pthread_mutex_lock(&mutex->shared->mutex);
+  if (rc == EOWNERDEAD) rc = pthread_mutex_consistent(&mutex->shared->mutex);
+  return rc == 0;
+}
+
+bool NamedMutexUnlock(NamedMutex* mutex) {
+  if (mutex == nullptr) return false;
+  return pthread_mutex_unlock(&mutex->shared->mutex) == 0;
+}
+
+void NamedMutexRemove(const char* name) { shm_unlink(NamedMutexObjectName(name).c_str()); }
+
+}  // namespace zor::platform

@@ -1,0 +1,26 @@
+// Mutexes shared by name between all processes of the user: a robust,
+// recursive, process-shared pthread mutex in the shared-memory object
+// "/zor.<uid>.<name>".
+#pragma once
+#include <string>
+
+namespace zor::platform {
+
+struct NamedMutex;
+
+// Opens the mutex, creating it when absent; null when it can be neither
+// opened nor created (or an object of that name is not ours alone).
+NamedMutex* NamedMutexOpen(const char* name);
+void NamedMutexClose(NamedMutex* mutex);  // the object itself stays for other processes
+
+// Waits without a time limit.  True when the caller holds the mutex, also
+// when it took over one whose holder ended without releasing it.
+bool NamedMutexLock(NamedMutex* mutex);
+bool NamedMutexUnlock(NamedMutex* mutex);  // false when the caller does not hold it
+
+// "/zor.<uid>.<name>"
+std::string NamedMutexObjectName(const char* name);
+// Removes the shared object (tests that use names of their own clean up with it).
+void NamedMutexRemove(const char* name);
+
+}  // namespace zor::platform
