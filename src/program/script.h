@@ -146,13 +146,20 @@ std::string ResolvePath(const char* name);
 std::string BaseName(const std::string& path);
 std::string DirName(const std::string& path);  // up to and including the last '/'
 
-// Test hooks for the lexer (tokens of a text, as the compiler would see them).
+// Test hook for the lexer: the tokens of a text up to the end or the first
+// lexical error, as the compiler would see them.
 std::vector<Token> LexText(std::string_view text);
 
 }  // namespace zor::script
 
+#include <mutex>
+
 namespace zor {
 // The implementation of ZOR_Compile: argument checks, path resolution, the
 // compilation, and the TWrongInfo outputs.  Returns the reason code.
+// Compilations in a process are serialised by ProgCompileLock(), which
+// ProgCompile takes and ProgCompileLocked expects its caller to hold.
+std::mutex& ProgCompileLock();
+uint32_t ProgCompileLocked(const char* pFileName, TWrongInfo* pWrongInfo);
 uint32_t ProgCompile(const char* pFileName, TWrongInfo* pWrongInfo);
 }  // namespace zor

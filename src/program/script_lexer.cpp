@@ -327,7 +327,10 @@ bool OpenLevel(uint16_t lvl, const std::string& path) {
   if (path.size() > kMaxPath) return false;  // held whole or not at all
   auto it = g.files.find(path);
   if (it == g.files.end()) {
-    if (IsOutput(path)) return false;  // never read what this compilation writes
+    if (IsOutput(path)) {  // never read what this compilation writes
+      g.outputRefused = true;
+      return false;
+    }
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return false;
     bool ok = false;
@@ -412,7 +415,7 @@ std::vector<Token> LexText(std::string_view text) {
     Token t;
     NextToken(&t);
     tokens.push_back(t);
-    if (t.code == TOK_EOF) break;
+    if (t.code == TOK_EOF || t.code == TOK_ERROR) break;
   }
   g.files.clear();
   return tokens;

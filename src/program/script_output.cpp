@@ -205,6 +205,12 @@ bool WriteTemp(const std::string& final, const void* data, size_t size, TempFile
   return false;
 }
 
+bool Commit(TempFile& t, const std::string& final) {
+  if (std::rename(t.path.c_str(), final.c_str()) != 0) return false;
+  t.written = false;
+  return true;
+}
+
 void Discard(TempFile& t) {
   if (t.written) std::remove(t.path.c_str());
   t.written = false;
@@ -250,6 +256,7 @@ uint32_t CompileFile(const std::string& fullPath) {
   const std::string ini = base + ".ini";
   const std::string lst = DirName(fullPath) + "temp.txt";
   g.outputs = {bin, ini, lst};
+  g.outputRefused = false;
   g.files.clear();
 
   bool ok = CompilePass(fullPath, 0) && CompilePass(fullPath, 1);
@@ -261,16 +268,16 @@ uint32_t CompileFile(const std::string& fullPath) {
       g.error = ErrorRecord{22, fullPath, 0, 1};
       ok = false;
     } else if (!WriteTemp(ini, symbols.data(), symbols.size(), &tSymbols) ||
-               !WriteTemp(lst, listing.data(), listing.size(), &tListing) ||
-               std::rename(tListing.path.c_str(), lst.c_str()) != 0 ||
-               std::rename(tSymbols.path.c_str(), ini.c_str()) != 0 ||
-               std::rename(tImage.path.c_str(), bin.c_str()) != 0) {
+               !WriteTemp(lst, listing.data(), listing.size(), &tListing) || !Commit(tListing, lst) ||
+               !Commit(tSymbols, ini) || !Commit(tImage, bin)) {  // the image last: it names a whole pair
       g.error = ErrorRecord{0, fullPath, 0, 1};
       g_outputFailed = true;
       ok = false;
-    } else {
-      tListing.written = tSymbols.written = tImage.written = false;  // renamed
     }
+  } else if (!g.outputRefused) {
+    // The listing of the failed pass, as far as it got.
+    const std::string listing = ListingText();
+    if (WriteTemp(lst, listing.data(), listing.size(), &tListing)) Commit(tListing, lst);
   }
   Discard(tImage);
   Discard(tSymbols);
@@ -305,9 +312,15 @@ void Store(char* dst, size_t cap, const std::string& src) {
 
 }  // namespace
 
+std::mutex& ProgCompileLock() { return g_compileLock; }
+
 uint32_t ProgCompile(const char* pFileName, TWrongInfo* pWrongInfo) {
-  if (pFileName == nullptr || pWrongInfo == nullptr) return ERR_NULL_ARG;
   std::lock_guard<std::mutex> lock(g_compileLock);
+  return ProgCompileLocked(pFileName, pWrongInfo);
+}
+
+uint32_t ProgCompileLocked(const char* pFileName, TWrongInfo* pWrongInfo) {
+  if (pFileName == nullptr || pWrongInfo == nullptr) return ERR_NULL_ARG;
   const std::string path = std::strlen(pFileName) > script::kMaxCallPath ? std::string()
                                                                           : script::ResolvePath(pFileName);
   if (path.empty()) {

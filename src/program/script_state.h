@@ -49,6 +49,7 @@ struct State {
   std::vector<uint32_t> listing;  // one source line per emitted instruction
   std::vector<uint8_t> image;     // pass 1 only
   std::vector<std::string> outputs;  // paths the compiler writes; never read as input
+  bool outputRefused = false;        // an input named one of them
 
   State() {
     globals.reserve(kPageSlots);
