@@ -195,6 +195,7 @@ void VirtualCard::SetSpin(bool spin) { spin_ = spin; }
 // ---------------------------------------------------------------- threads
 
 bool VirtualCard::Poll(int thread) {
+  rounds_[thread].fetch_add(1, std::memory_order_release);
   if (stop_.load(std::memory_order_relaxed)) return false;
   const uint32_t ping = Read32(kPingOffset[thread]);
   if (Read32(kPingOffset[thread] + 4) != ping) Write32(kPingOffset[thread] + 4, ping);
@@ -212,6 +213,14 @@ bool VirtualCard::Poll(int thread) {
     std::this_thread::sleep_for(kPollSleep);
   }
   return !stop_.load(std::memory_order_relaxed);
+}
+
+void VirtualCard::AwaitRounds(int thread, uint64_t n) const {
+  const std::thread& t = (thread & 1) ? armThread_ : dspThread_;
+  const uint64_t target = rounds_[thread & 1].load(std::memory_order_acquire) + n;
+  while (t.joinable() && !stop_ && rounds_[thread & 1].load(std::memory_order_acquire) < target) {
+    std::this_thread::yield();
+  }
 }
 
 void VirtualCard::DspLoop() {

@@ -150,6 +150,13 @@ class VirtualCard {
 
   void SetSpin(bool spin);  // poll without sleeping
 
+  // Firmware loop rounds so far: thread 0 serves the Dsp mailboxes, 1 the Arm
+  // mailbox.  AwaitRounds returns once the thread has finished n more rounds,
+  // so a caller that wrote before calling knows the card has looked since
+  // (virtual-time tests pace the library's clock with it).
+  uint64_t Rounds(int thread) const { return rounds_[thread & 1]; }
+  void AwaitRounds(int thread, uint64_t n = 2) const;
+
  private:
   bool Poll(int thread);  // one pause of a firmware thread; false when stopping
   void DspLoop();
@@ -172,6 +179,7 @@ class VirtualCard {
   uint8_t* win_ = nullptr;
 
   std::atomic<bool> stop_{false};
+  std::atomic<uint64_t> rounds_[2] = {0, 0};
   std::atomic<bool> spin_{false};
   std::atomic<bool> recording_{true};
   std::atomic<bool> heartbeatRunning_{true};

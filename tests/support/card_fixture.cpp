@@ -39,17 +39,14 @@ struct ClockState {
   uint32_t tickStart = 0;
   uint64_t perfStep = 0;
   uint32_t tickStep = 0;
-  std::function<void(uint64_t, uint32_t)> onRead;
+  std::function<void(uint64_t)> onPerf;
+  std::function<void(uint32_t)> onTick;
 };
 ClockState* g_clock = nullptr;
 
-void Notify(uint64_t perf, uint32_t tick) {
-  if (g_clock->onRead) g_clock->onRead(perf, tick);
-}
-
 uint64_t VirtualPerf() {
   const uint64_t now = g_clock->perf.fetch_add(g_clock->perfStep) + g_clock->perfStep;
-  Notify(now, g_clock->tick.load());
+  if (g_clock->onPerf) g_clock->onPerf(now);
   return now;
 }
 
@@ -57,7 +54,7 @@ uint64_t VirtualFrequency() { return 1000000000u; }
 
 uint32_t VirtualTick() {
   const uint32_t now = g_clock->tick.fetch_add(g_clock->tickStep) + g_clock->tickStep;
-  Notify(g_clock->perf.load(), now);
+  if (g_clock->onTick) g_clock->onTick(now);
   return now;
 }
 
@@ -112,7 +109,8 @@ VirtualClock::~VirtualClock() {
 uint64_t VirtualClock::perfNow() const { return g_clock->perf; }
 uint32_t VirtualClock::tickNow() const { return g_clock->tick; }
 uint32_t VirtualClock::ticksElapsed() const { return g_clock->tick - g_clock->tickStart; }
-void VirtualClock::OnRead(std::function<void(uint64_t, uint32_t)> callback) { g_clock->onRead = std::move(callback); }
+void VirtualClock::OnPerfRead(std::function<void(uint64_t)> callback) { g_clock->onPerf = std::move(callback); }
+void VirtualClock::OnTickRead(std::function<void(uint32_t)> callback) { g_clock->onTick = std::move(callback); }
 
 // ---------------------------------------------------------------- fixture
 
@@ -177,7 +175,12 @@ void CardFixture::ClearRecords() { Sim().ClearRecords(); }
 std::unique_ptr<VirtualClock> CardFixture::UseVirtualTime(const VirtualClock::Options& options) {
   auto clock = std::make_unique<VirtualClock>(options);
   sim::VirtualCard* card = &Sim();
-  clock->OnRead([card](uint64_t, uint32_t) { card->BumpHeartbeat(); });
+  card->SetSpin(true);
+  clock->OnPerfRead([card](uint64_t) { card->AwaitRounds(0); });
+  clock->OnTickRead([card](uint32_t) {
+    card->BumpHeartbeat();
+    card->AwaitRounds(1);
+  });
   return clock;
 }
 

@@ -73,8 +73,9 @@ class VirtualClock {
   uint64_t perfNow() const;
   uint32_t tickNow() const;
   uint32_t ticksElapsed() const;  // since construction, modulo 2^32
-  // Called after every reading (from the thread that read), with the values handed out.
-  void OnRead(std::function<void(uint64_t perf, uint32_t tick)> callback);
+  // Called after every reading (on the thread that read) with the value handed out.
+  void OnPerfRead(std::function<void(uint64_t perf)> callback);
+  void OnTickRead(std::function<void(uint32_t tick)> callback);
 };
 
 struct CardFixtureConfig {
@@ -104,7 +105,9 @@ class CardFixture : public ::testing::Test {
   std::vector<sim::ArmRequest> ArmRequests();
   void ClearRecords();
 
-  // Virtual time for the library; the card's heartbeat advances with it.
+  // Virtual time for the library, in step with the card: the card spins,
+  // every clock reading waits until the card has looked at its mailboxes
+  // again, and the heartbeat advances with every tick reading.
   std::unique_ptr<VirtualClock> UseVirtualTime(const VirtualClock::Options& options = {});
 
   bool expectGoodChecksums_ = true;  // checked in TearDown

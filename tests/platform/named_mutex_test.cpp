@@ -1,0 +1,167 @@
+#include "platform/named_mutex.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zor::platform {
+namespace {
+
+// A name of this test process alone, removed again at the end.
+class NamedMutexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    name_ = "test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    NamedMutexRemove(name_.c_str());
+    void* p = mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(p, MAP_FAILED);
+    counter_ = static_cast<volatile long*>(p);
+    *counter_ = 0;
+  }
+  void TearDown() override {
+    NamedMutexRemove(name_.c_str());
+    munmap(const_cast<long*>(counter_), sizeof(long));
+  }
+
+  // Increments the shared counter n times, each under the mutex (taken twice: recursion).
+  static void Hammer(NamedMutex* m, volatile long* counter, int n) {
+    for (int i = 0; i < n; ++i) {
+      NamedMutexLock(m);
+      NamedMutexLock(m);
+      const long v = *counter;
+      *counter = v + 1;
+      NamedMutexUnlock(m);
+      NamedMutexUnlock(m);
+    }
+  }
+
+  // Runs body in a forked child; returns its exit status.
+  template <typename F>
+  static pid_t Fork(F body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    return pid;
+  }
+  static int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string name_;
+  volatile long* counter_ = nullptr;
+};
+
+TEST_F(NamedMutexTest, IsRecursiveForItsHolderAndExcludesOtherThreads) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(NamedMutexLock(m));
+  ASSERT_TRUE(NamedMutexLock(m));
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  EXPECT_FALSE(NamedMutexUnlock(m));  // no longer held
+
+  std::thread a(Hammer, m, counter_, 20000);
+  std::thread b(Hammer, m, counter_, 20000);
+  a.join();
+  b.join();
+  EXPECT_EQ(*counter_, 40000);
+  NamedMutexClose(m);
+}
+
+TEST_F(NamedMutexTest, UnlockByAThreadThatDoesNotHoldItFails) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_TRUE(NamedMutexLock(m));
+  bool unlocked = true;
+  std::thread([&] { unlocked = NamedMutexUnlock(m); }).join();
+  EXPECT_FALSE(unlocked);
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  NamedMutexClose(m);
+}
+
+TEST_F(NamedMutexTest, ProcessesOpeningTheNameAtOnceShareOneMutex) {
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < 6; ++i) {
+    children.push_back(Fork([&] {
+      close(go[1]);
+      char c;
+      if (read(go[0], &c, 1) != 0) return 3;  // released when the parent closes its end
+      NamedMutex* m = NamedMutexOpen(name_.c_str());
+      if (m == nullptr) return 2;
+      Hammer(m, counter_, 5000);
+      return 0;
+    }));
+  }
+  close(go[0]);
+  close(go[1]);
+  for (pid_t pid : children) EXPECT_EQ(Wait(pid), 0);
+  EXPECT_EQ(*counter_, 30000);
+}
+
+TEST_F(NamedMutexTest, AbandonedByAProcessIsTakenOver) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(m, nullptr);
+  const pid_t pid = Fork([&] {
+    NamedMutex* own = NamedMutexOpen(name_.c_str());
+    return own != nullptr && NamedMutexLock(own) ? 0 : 1;  // and ends holding it
+  });
+  ASSERT_EQ(Wait(pid), 0);
+  EXPECT_TRUE(NamedMutexLock(m));
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  EXPECT_TRUE(NamedMutexLock(m));  // still usable after the take-over
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  NamedMutexClose(m);
+}
+
+TEST_F(NamedMutexTest, AbandonedByAThreadIsTakenOver) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  bool held = false;
+  std::thread([&] { held = NamedMutexLock(m); }).join();
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(NamedMutexLock(m));
+  EXPECT_TRUE(NamedMutexUnlock(m));
+  NamedMutexClose(m);
+}
+
+TEST_F(NamedMutexTest, ObjectIsPerUserAndClosedToOthers) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(m, nullptr);
+  const std::string object = NamedMutexObjectName(name_.c_str());
+  EXPECT_EQ(object, "/zor." + std::to_string(geteuid()) + "." + name_);
+  const int fd = shm_open(object.c_str(), O_RDONLY, 0);
+  ASSERT_GE(fd, 0);
+  struct stat st{};
+  ASSERT_EQ(fstat(fd, &st), 0);
+  close(fd);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_uid, geteuid());
+  NamedMutexClose(m);
+}
+
+TEST_F(NamedMutexTest, AnObjectOpenToOthersIsNotTaken) {
+  const std::string object = NamedMutexObjectName(name_.c_str());
+  const int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(fchmod(fd, 0666), 0);
+  ASSERT_EQ(ftruncate(fd, 4096), 0);
+  close(fd);
+  EXPECT_EQ(NamedMutexOpen(name_.c_str()), nullptr);
+}
+
+TEST(NamedMutex, NullHandleFailsBothWays) {
+  EXPECT_FALSE(NamedMutexLock(nullptr));
+  EXPECT_FALSE(NamedMutexUnlock(nullptr));
+  EXPECT_EQ(NamedMutexOpen(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace zor::platform
