@@ -82,5 +82,6 @@ enum {
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
 #include "zor/zor_program.h"
+#include "zor/zor_system.h"
 
 #endif
