@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "platform/trace_switches.h"
 #include "system/trace.h"
 
@@ -65,6 +67,14 @@ bool TraceMonitor::WaitRecords(size_t n, int timeoutMs) {
     PumpOnce(20);
   }
   return true;
+}
+
+std::string TraceMonitor::TakeOne() {
+  Drain();
+  EXPECT_EQ(records_.size(), 1u) << "records received";
+  std::string text = records_.empty() ? "" : records_.back().text;
+  records_.clear();
+  return text;
 }
 
 std::vector<std::string> TraceMonitor::Texts() const {

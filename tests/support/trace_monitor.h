@@ -37,6 +37,9 @@ class TraceMonitor {
   // Connections accepted so far (each process that traced makes its own).
   size_t Connections() const { return server_.Accepted(); }
   void Clear() { records_.clear(); }
+  // Drains, expects exactly one record since the last Clear or TakeOne, and
+  // returns its text ("" when there was none).
+  std::string TakeOne();
 
  private:
   bool PumpOnce(int timeoutMs);

@@ -40,15 +40,6 @@ class TraceTest : public ::testing::Test {
   }
   void TearDown() override { platform::SetClockHooks(nullptr); }
 
-  // One record, as the monitor received it.
-  std::string Only() {
-    monitor.Drain();
-    EXPECT_EQ(monitor.Records().size(), 1u);
-    std::string text = monitor.Records().empty() ? "" : monitor.Records().back().text;
-    monitor.Clear();
-    return text;
-  }
-
   test::TraceMonitor monitor;
 };
 
@@ -91,14 +82,14 @@ TEST_F(TraceTest, RecordLayoutWithAndWithoutError) {
   ZOR_HookGetApiGroup(9, 1);
   uint16_t value = 7;
   EXPECT_EQ(TestGetValue(0, ERR_CARD_NO_INTERFACE, &value), 0x04058004u);
-  EXPECT_EQ(Only(), std::string("ERROR  ") + kStamp + "pValue = 7;\nZOR_TestGetValue(cardIndex=0,&pValue);rtn = 0x8004\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kStamp + "pValue = 7;\nZOR_TestGetValue(cardIndex=0,&pValue);rtn = 0x8004\n\n");
 
   // A status whose low half is 0: no "ERROR  ", rtn 0x0, though the result is not 0.
   EXPECT_EQ(TestSetValue(2, 0x10000, -5), 0x04060000u);
-  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=2,value=-5);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=2,value=-5);rtn = 0x0\n\n");
 
   EXPECT_EQ(TestSetValue(3, 0, 1), 0u);
-  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=3,value=1);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=3,value=1);rtn = 0x0\n\n");
 }
 
 TEST_F(TraceTest, ValueLineFormats) {
@@ -145,7 +136,7 @@ TEST_F(TraceTest, ValueLineFormats) {
       tv::Ints("pEmpty", dirs, 0),      // count 0: no line
   };
   EXPECT_EQ(TraceRecord(kTraceAlways, 0, lines, "ZOR_T(cardIndex=%d);rtn = 0x%X\n\n", int16_t{1}), 1);
-  EXPECT_EQ(Only(), std::string(kStamp) +
+  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) +
                         "pSpace = 4464;\n"
                         "pU = 65535;\n"
                         "pB = 200;\n"
@@ -177,7 +168,7 @@ TEST_F(TraceTest, CallTextConversionsGetTheirCTypes) {
   TraceRecord(kTraceAlways, 0x12345678, {},
               "ZOR_C(a=%ld,b=%lu,c=%hhu,d=%d,e=%lf,f=%u,g=%s,h=%lld,i=%x,%%);rtn = 0x%X\n\n", int32_t{-7},
               uint32_t{4000000000u}, 300, uint32_t{0xFFFFFFFFu}, 0.5f, int16_t{-1}, "all", int64_t{-1}, 255);
-  EXPECT_EQ(Only(), std::string("ERROR  ") + kStamp +
+  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kStamp +
                         "ZOR_C(a=-7,b=4000000000,c=44,d=-1,e=0.500000,f=4294967295,g=all,h=-1,i=ff,%);rtn = 0x5678\n\n");
 }
 
@@ -267,7 +258,7 @@ TEST_F(TraceTest, NoMonitorWritesNothingAndTheNextCallTriesAgain) {
   EXPECT_EQ(platform::TraceSwitchesShared().connected.load(), 0);
   setenv("ZOR_TRACE_PIPE", path.c_str(), 1);
   EXPECT_EQ(TraceRecord(kTraceAlways, 0, {}, "ZOR_B();rtn = 0x%X\n\n"), 1);
-  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_B();rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_B();rtn = 0x0\n\n");
 }
 
 TEST_F(TraceTest, ReconnectsAfterHookOffAndOn) {
@@ -288,7 +279,7 @@ TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {
   const std::string text = "ZOR_GetMany(cardIndex=0,count=2000);rtn = 0x0\n\n";
   TraceRecord(kTraceAlways, 0, {tv::Doubles("pValueArray", values.data(), 2000)},
               "ZOR_GetMany(cardIndex=%d,count=%d);rtn = 0x%X\n\n", 0, 2000);
-  const std::string rec = Only();
+  const std::string rec = monitor.TakeOne();
   EXPECT_LE(rec.size(), static_cast<size_t>(kTraceLineSize - kTraceLineStart));
   EXPECT_GT(rec.size(), static_cast<size_t>(kTraceLineSize - kTraceLineStart - 64));
   ASSERT_GE(rec.size(), text.size());
@@ -302,7 +293,7 @@ TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {
   std::string path(9000, 'a');
   TraceRecord(kTraceAlways, 0, {tv::String("pathName", path.c_str())}, "ZOR_Load(cardIndex=%d,&pathName);rtn = 0x%X\n\n",
               1);
-  EXPECT_EQ(Only(), std::string(kStamp) + "ZOR_Load(cardIndex=1,&pathName);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_Load(cardIndex=1,&pathName);rtn = 0x0\n\n");
 }
 
 // Children made by fork, each sending records of its own while the parent

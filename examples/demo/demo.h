@@ -1,0 +1,39 @@
+// The demo: counts and opens the cards, runs one section per family on every
+// open card, prints each call with its composed result, closes the cards.
+//
+// A family adds a file here with one function and registers it:
+//
+//   static void AxesDemo(Demo& demo, int16_t card) {
+//     demo.Call("ZOR_GetAxSts(card, 0, &sts)", ZOR_GetAxSts(card, 0, &sts));
+//   }
+//   static const DemoSection kAxes(20, "axes", AxesDemo);
+//
+// Sections run in the order of their numbers (cards are 10).  With the
+// virtual card, demo.VirtualCard(card) lets a section script the card's
+// answers before it calls.
+#pragma once
+#include <cstdint>
+
+#include "zor/zor.h"
+
+namespace zor::sim {
+class VirtualCard;
+}
+
+class Demo {
+ public:
+  // Prints "what -> result" and, for a failure, the identifier and reason.
+  // An unexpected result makes the demo exit with 1.
+  ApiRtn Call(const char* what, ApiRtn rtn, ApiRtn expected = 0);
+  // The card's stand-in when the demo serves its own virtual card, else null.
+  zor::sim::VirtualCard* VirtualCard(int16_t card);
+
+  bool failed = false;
+  zor::sim::VirtualCard* virtualCards[CARD_NUM_MAX] = {};
+};
+
+using DemoSectionFn = void (*)(Demo& demo, int16_t card);
+
+struct DemoSection {
+  DemoSection(int order, const char* name, DemoSectionFn fn);
+};

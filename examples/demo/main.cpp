@@ -1,0 +1,113 @@
+// With $ZOR_DEVICE_DIR unset the demo serves a virtual card of its own in a
+// temporary folder; with it set it uses the cards found there.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+#include <algorithm>
+
+#include "demo.h"
+#include "virtual_card.h"
+#include "zor/zor.h"
+
+namespace {
+
+struct Registered {
+  int order;
+  const char* name;
+  DemoSectionFn fn;
+};
+std::vector<Registered>& Sections() {
+  static std::vector<Registered> sections;
+  return sections;
+}
+
+// What the virtual card answers to the resource reads of the card open.
+void ScriptVirtualCard(zor::sim::VirtualCard& card) {
+  card.OnDsp(0x0030, [](const zor::sim::DspRequest& req) {
+    const uint16_t type = req.words.size() > 1 ? req.words[1] : 0;
+    return zor::sim::DspAnswer{0, {static_cast<uint16_t>(type == 31 ? 8 : 64)}};
+  });
+}
+
+// Open and close are the frame of every other section.
+void CardSection(Demo& demo, int16_t card) {
+  uint16_t option = 0;
+  demo.Call("ZOR_GetOpenCardOption(card, &option)", ZOR_GetOpenCardOption(card, &option));
+  std::printf("    access mode %u (%s)\n", option, option == 4 ? "mapped window" : option == 1 ? "driver requests" : "closed");
+}
+const DemoSection kCards(10, "card", CardSection);
+
+}  // namespace
+
+DemoSection::DemoSection(int order, const char* name, DemoSectionFn fn) { Sections().push_back({order, name, fn}); }
+
+ApiRtn Demo::Call(const char* what, ApiRtn rtn, ApiRtn expected) {
+  if (rtn == 0) {
+    std::printf("  %-48s -> 0x%08X\n", what, rtn);
+  } else {
+    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X)\n", what, rtn, rtn >> 16, rtn & 0xFFFFu);
+  }
+  if (rtn != expected) {
+    failed = true;
+    std::printf("    unexpected: wanted 0x%08X\n", expected);
+  }
+  return rtn;
+}
+
+zor::sim::VirtualCard* Demo::VirtualCard(int16_t card) {
+  return card >= 0 && card < CARD_NUM_MAX ? virtualCards[card] : nullptr;
+}
+
+int main() {
+  Demo demo;
+  std::unique_ptr<zor::sim::DeviceDir> own;
+  const char* dir = std::getenv("ZOR_DEVICE_DIR");
+  if (dir == nullptr || dir[0] == 0) {
+    own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSpec>{zor::sim::CardSpec{.number = 0}});
+    setenv("ZOR_DEVICE_DIR", own->path().c_str(), 1);
+    ScriptVirtualCard(own->card(0));
+    demo.virtualCards[0] = &own->card(0);
+    std::printf("serving a virtual card in %s\n", own->path().c_str());
+  } else {
+    std::printf("using the cards in %s\n", dir);
+  }
+
+  uint16_t count = 0;
+  uint16_t numbers[CARD_NUM_MAX] = {};
+  demo.Call("ZOR_GetCardsNum(&count, numbers)", ZOR_GetCardsNum(&count, numbers));
+  std::printf("  %u card(s):", count);
+  for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) std::printf(" interface %u -> card %d;", i, static_cast<int16_t>(numbers[i]));
+  std::printf("\n");
+
+  // A result carries the function's identifier and the reason.
+  demo.Call("ZOR_OpenCard(7)", ZOR_OpenCard(7), 0x00020021);
+
+  std::vector<int16_t> open;
+  for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) {
+    const auto card = static_cast<int16_t>(numbers[i]);
+    if (card < 0 || card >= CARD_NUM_MAX) continue;
+    char what[64];
+    std::snprintf(what, sizeof what, "ZOR_OpenCard(%d)", card);
+    if (demo.Call(what, ZOR_OpenCard(card)) == 0) open.push_back(card);
+  }
+
+  auto& sections = Sections();
+  std::stable_sort(sections.begin(), sections.end(), [](const Registered& a, const Registered& b) { return a.order < b.order; });
+  for (int16_t card : open) {
+    for (const Registered& s : sections) {
+      std::printf("card %d, %s:\n", card, s.name);
+      s.fn(demo, card);
+    }
+  }
+
+  for (int16_t card : open) {
+    char what[64];
+    std::snprintf(what, sizeof what, "ZOR_CloseCard(%d)", card);
+    demo.Call(what, ZOR_CloseCard(card));
+  }
+  if (count == 0) std::printf("no card found\n");
+  std::printf(demo.failed ? "demo: some calls did not give what was expected\n" : "demo: done\n");
+  return demo.failed ? 1 : 0;
+}

@@ -1,0 +1,121 @@
+#include "system/card.h"
+
+#include "channel/arm.h"
+#include "channel/card.h"
+#include "channel/device.h"
+#include "channel/dsp.h"
+#include "channel/lock.h"
+#include "platform/clock.h"
+
+namespace zor {
+namespace {
+
+constexpr uint16_t kDspResMax = 0x0030;
+constexpr uint32_t kArmSetClock = 0x0117;
+constexpr uint16_t kResOpenA = 60;
+constexpr uint16_t kResOpenB = 61;
+
+// A mailbox reset under its channel's lock; the reset's own result is not used.
+int32_t ResetUnder(int16_t card, CardMutexSlot slot, int32_t (*reset)(int16_t)) {
+  CardLockGuard lock(card, slot);
+  if (lock.code() != 0) return lock.code();
+  reset(card);
+  return 0;
+}
+int32_t ArmFifoResetCard(int16_t card) { return ArmFifoReset(static_cast<uint16_t>(card)); }
+
+int32_t ReadOpenResources(int16_t card) {
+  uint16_t value = 0;  // read and not kept
+  int32_t rc = SysGetResMax(card, kResOpenA, &value);
+  if (rc == 0) rc = SysGetResMax(card, kResOpenB, &value);
+  return rc;
+}
+
+}  // namespace
+
+int32_t CardOpen(uint16_t card, int16_t option) {
+  CardDeviceEntry* entry = nullptr;
+  int32_t rc = CardDeviceOpen(card, &entry, option);
+  if (rc != 0) return rc;
+  const auto c = static_cast<int16_t>(card);  // 0..3 once the device opened
+  if ((rc = ResetUnder(c, CardMutexSlot::DspCmd, DspCmdReset)) != 0) return rc;
+  if ((rc = ResetUnder(c, CardMutexSlot::DspCmdPro, DspCmdProReset)) != 0) return rc;
+  return ResetUnder(c, CardMutexSlot::ArmFifo, ArmFifoResetCard);
+}
+
+int32_t CardClose(int16_t card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  // All three, in this order: a close waits for running exchanges and keeps
+  // new ones out until the card is closed.
+  CardLockGuard dspCmd(card, CardMutexSlot::DspCmd);
+  if (dspCmd.code() != 0) return dspCmd.code();
+  CardLockGuard dspCmdPro(card, CardMutexSlot::DspCmdPro);
+  if (dspCmdPro.code() != 0) return dspCmdPro.code();
+  CardLockGuard armFifo(card, CardMutexSlot::ArmFifo);
+  if (armFifo.code() != 0) return armFifo.code();
+  return CardDeviceClose(static_cast<uint16_t>(card));
+}  // released ArmFifo, DspCmdPro, DspCmd
+
+int32_t SysGetResMax(int16_t card, uint16_t type, uint16_t* pCount) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pCount == nullptr) return ERR_NULL_ARG;
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  DspCmdStart(card, kDspResMax);
+  DspCmdPushU16(card, type);
+  const uint32_t rc = DspCmdSend(card);
+  if (rc != 0) return static_cast<int32_t>(rc);
+  uint16_t count = 0;
+  if (!DspCmdPopU16(card, &count)) return ERR_DSP_READ;  // the answer holds no value
+  *pCount = count;
+  return 0;
+}
+
+int32_t SysSetCardClock(uint16_t card) {
+  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  const auto c = static_cast<int16_t>(card);
+  const platform::LocalTime t = platform::GetLocalTime();
+  ArmFifoFrame frame{};
+  frame.command = kArmSetClock;
+  frame.wordCount = 7;
+  const int fields[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
+  for (int i = 0; i < 6; ++i) frame.data[i + 1] = static_cast<uint32_t>(fields[i]);
+  CardLockGuard lock(c, CardMutexSlot::ArmFifo);
+  if (lock.code() != 0) return lock.code();
+  const int32_t rc = ArmFifoSend(c, &frame);
+  if (rc != 0) return rc;
+  return static_cast<int32_t>(frame.data[0]);
+}
+
+int32_t CardGetCardsNum(uint16_t* pCardsNum, uint16_t* pCardNo) {
+  if (pCardsNum == nullptr || pCardNo == nullptr) return ERR_NULL_ARG;
+  return CardEnumerate(pCardsNum, pCardNo);
+}
+
+int32_t CardOpenAndInit(int16_t card, int16_t option) {
+  int32_t rc = CardOpen(static_cast<uint16_t>(card), option);
+  if (rc == 0) rc = ReadOpenResources(card);  // a failure here leaves the card open
+  if (rc != 0) return rc;
+  SysSetCardClock(static_cast<uint16_t>(card));  // its failure does not fail the open
+  return 0;
+}
+
+int32_t CardGetOpenOption(int16_t card, uint16_t* pOption) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pOption == nullptr) return ERR_NULL_ARG;
+  *pOption = g_cardDevices[card].openOption;
+  return 0;
+}
+
+int32_t CardUiOpen(int16_t card) {
+  const int32_t rc = CardOpen(static_cast<uint16_t>(card), 0);
+  SysSetCardClock(static_cast<uint16_t>(card));
+  return rc;
+}
+
+int32_t CardUiInit(int16_t card) {
+  if (card < 0) return ERR_CARD_INDEX;
+  return ReadOpenResources(card);
+}
+
+}  // namespace zor
