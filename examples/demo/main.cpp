@@ -1,5 +1,9 @@
 // With $ZOR_DEVICE_DIR unset the demo serves a virtual card of its own in a
 // temporary folder; with it set it uses the cards found there.
+//
+//   demo            run the sections
+//   demo --trace    the same with tracing on (every group), for a running
+//                   zor-trace-monitor; tracing is off again at the end
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -60,7 +64,16 @@ zor::sim::VirtualCard* Demo::VirtualCard(int16_t card) {
   return card >= 0 && card < CARD_NUM_MAX ? virtualCards[card] : nullptr;
 }
 
-int main() {
+int main(int argc, char** argv) {
+  const bool trace = argc > 1 && std::string(argv[1]) == "--trace";
+  if (argc > 2 || (argc == 2 && !trace)) {
+    std::fprintf(stderr, "usage: %s [--trace]\n", argv[0]);
+    return 2;
+  }
+  if (trace) {
+    ZOR_HookPipeConfig(1);
+    for (int16_t group = 1; group <= 19; ++group) ZOR_HookGetApiGroup(group, 1);
+  }
   Demo demo;
   std::unique_ptr<zor::sim::DeviceDir> own;
   const char* dir = std::getenv("ZOR_DEVICE_DIR");
@@ -108,6 +121,10 @@ int main() {
     demo.Call(what, ZOR_CloseCard(card));
   }
   if (count == 0) std::printf("no card found\n");
+  if (trace) {
+    for (int16_t group = 1; group <= 19; ++group) ZOR_HookGetApiGroup(group, 0);
+    ZOR_HookPipeConfig(0);
+  }
   std::printf(demo.failed ? "demo: some calls did not give what was expected\n" : "demo: done\n");
   return demo.failed ? 1 : 0;
 }
