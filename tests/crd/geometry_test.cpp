@@ -293,6 +293,23 @@ TEST(CrdSegEntryAngle, InteriorAngles) {
   EXPECT_EQ(a, 0);
 }
 
+TEST(CrdSegEntryAngle, HelixDirections) {
+  // Leaving a helix, the rise counts per 2 pi, not per swept angle; entering
+  // one, its rise does not count at all.
+  CrdArcGeom arc{};
+  ASSERT_EQ(CrdGeoArcAngle({1, 0, 0}, {0, 0, 0}, kZ, kPi / 2, arc), CRD_GEO_OK);
+  CrdSegment helix{};
+  helix.type = CRD_SEG_HELIX;
+  CrdGeoHelixFromArc(arc, 4.0, helix.geom.helix);  // rise 1 over the quarter turn
+  const CrdSegment back = LineRecord({0, 1, 1}, {1, 1, 1});
+  double a = 0;
+  ASSERT_EQ(CrdSegEntryAngle(back, helix, a), 0);
+  EXPECT_NEAR(a, std::acos(Dot(Unit({1, 0, -1 / (2 * kPi)}), {1, 0, 0})), 1e-12);
+  const CrdSegment up = LineRecord({1, -1, 0}, {1, 0, 0});
+  ASSERT_EQ(CrdSegEntryAngle(helix, up, a), 0);
+  EXPECT_NEAR(a, kPi, 1e-12);
+}
+
 TEST(CrdGeoChordSplit, OutcomesAndSagitta) {
   CrdArcGeom small{};
   ASSERT_EQ(CrdGeoArcAngle({1, 0, 0}, {0, 0, 0}, kZ, 0.1, small), CRD_GEO_OK);

@@ -296,6 +296,24 @@ TEST_F(CrdSpeedTest, BlendFindsAFullReversalAndStops) {
   EXPECT_EQ(p.exitSq, 0);
 }
 
+TEST_F(CrdSpeedTest, BlendReadsAVortexAfterAHelixAtTheHelixPositions) {
+  // The entry direction of a vortex after a helix is t0 plus the axis scaled
+  // by end.z / (spanLength / startRadius), as for a helix's rise.  Here that
+  // direction reverses the helix's exit exactly, so the junction stops,
+  // although the flat vortex itself leaves almost at a right angle.
+  ctx().startPos = {1, 0, 0};
+  Plan(HelixRecord({0, 0, 0}, kZ, kPi / 2, 4));  // rises 1
+  CrdSegment v{};
+  v.type = CRD_SEG_VORTEX;
+  v.junction = CRD_JUNC_PLAIN;
+  ASSERT_EQ(CrdGeoSpiral({0, 1, 1}, {0.5, 0, 1}, {0, 0, 1}, -kZ, 0, 0, v.geom.vortex), CRD_GEO_OK);
+  v.length = v.geom.vortex.spanLength;
+  ASSERT_EQ(v.geom.vortex.end.z, 1);
+  Plan(v);
+  EXPECT_EQ(CrdPlanBack(ctx(), 1)->junction, CRD_JUNC_STOP);
+  EXPECT_EQ(CrdPlanBack(ctx(), 1)->exitSq, 0);
+}
+
 TEST_F(CrdSpeedTest, BlendStopsAfterAContinuousPairAndSkipsCornerJunctions) {
   LineTo({1, 0, 0});
   LineTo({2, 0, 0});  // straight on: the first line is continuous
