@@ -247,7 +247,7 @@ void VirtualCard::ServeDsp(int mb) {
   std::memcpy(head, win_ + base + 4, 4);
   const auto count = static_cast<int16_t>(head[0]);
   const uint32_t n = count < 0 ? 0 : std::min<uint32_t>(static_cast<uint32_t>(count), kDspWordMax);
-  DspRequest req;
+  DspRequest& req = dspRequest_;  // reused: no allocation per exchange
   req.mailbox = mb;
   req.words.resize(n);
   std::memcpy(req.words.data(), win_ + base + 8, 2 * n);
@@ -255,7 +255,6 @@ void VirtualCard::ServeDsp(int mb) {
   for (uint16_t w : req.words) sum += w;
   req.checksumOk = count >= 0 && count <= static_cast<int16_t>(kDspWordMax) && static_cast<uint16_t>(sum) == head[1];
   req.command = n > 0 ? req.words[0] : 0;
-  Write32(base, 3);  // working
 
   DspHandler handler;
   {
@@ -263,7 +262,10 @@ void VirtualCard::ServeDsp(int mb) {
     if (recording_) dspRecords_.push_back(req);
     if (auto it = dspHandlers_[mb].find(req.command); it != dspHandlers_[mb].end()) handler = it->second;
   }
+  // The card shows "working" only while it holds a request; a request it
+  // answers at once goes straight from posted to answered.
   if (fault == DspFault::StayWorking) {
+    Write32(base, 3);
     while (dspFault_[mb] == static_cast<int>(DspFault::StayWorking) && Poll(0)) {
     }
   }
@@ -278,21 +280,19 @@ void VirtualCard::ServeDsp(int mb) {
   } else if (handler) {
     answer = handler(req);
   }
-  std::vector<uint16_t> out;
-  out.reserve(2 + answer.words.size());
-  out.push_back(static_cast<uint16_t>(answer.status));
-  out.push_back(static_cast<uint16_t>(answer.status >> 16));
-  out.insert(out.end(), answer.words.begin(), answer.words.end());
-  if (out.size() > kDspWordMax) out.resize(kDspWordMax);
-  if (fault == DspFault::ShortAnswer) out.resize(1);
-  uint16_t countField = static_cast<uint16_t>(out.size());
-  if (fault == DspFault::AnswerCount300) countField = 300;
+  uint16_t* out = dspAnswer_;
+  uint32_t outCount = 0;
+  out[outCount++] = static_cast<uint16_t>(answer.status);
+  out[outCount++] = static_cast<uint16_t>(answer.status >> 16);
+  for (size_t i = 0; i < answer.words.size() && outCount < kDspWordMax; ++i) out[outCount++] = answer.words[i];
+  if (fault == DspFault::ShortAnswer) outCount = 1;
+  const uint16_t countField = fault == DspFault::AnswerCount300 ? 300 : static_cast<uint16_t>(outCount);
   uint32_t answerSum = countField;
-  for (uint16_t w : out) answerSum += w;
+  for (uint32_t i = 0; i < outCount; ++i) answerSum += out[i];
   uint16_t checksum = static_cast<uint16_t>(answerSum);
   if (fault == DspFault::WrongChecksum) ++checksum;
   const uint16_t answerHead[2] = {countField, checksum};
-  std::memcpy(win_ + base + 8, out.data(), 2 * out.size());
+  std::memcpy(win_ + base + 8, out, 2 * outCount);
   std::memcpy(win_ + base + 4, answerHead, 4);
   Write32(base, 4);  // release: words and head before the state
 }

@@ -65,7 +65,7 @@ using DspHandler = std::function<DspAnswer(const DspRequest&)>;
 enum class DspFault {
   None,
   StayPosted,      // leave requests posted (state 2) until the fault is cleared
-  StayWorking,     // take them (state 3) and hold until cleared
+  StayWorking,     // take them, show state 3 and hold until cleared
   BusyBeforePost,  // the mailbox shows 3 before the host writes (set at once)
   StrayState,      // take the request and show state 0, as a card that was reset
   AnswerCount300,  // answer with a count of 300
@@ -187,6 +187,8 @@ class VirtualCard {
   std::atomic<int> armFault_{0};
   std::atomic<uint32_t> armFailStatus_{0};
   bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
+  DspRequest dspRequest_;              // Dsp thread only
+  uint16_t dspAnswer_[272] = {};       // Dsp thread only
   std::thread dspThread_;
   std::thread armThread_;
 

@@ -257,7 +257,10 @@ int32_t IoctlAccess(bool write, int16_t card, uint32_t window, uint32_t byteOffs
 
 // The mailboxes are read and written one 32-bit unit at a time, in order,
 // so that the card never sees a torn or reordered state word.
-using Unaligned32 = uint32_t __attribute__((aligned(1)));
+// A window offset need not be a multiple of 4 in mapped mode.
+struct __attribute__((packed)) Unaligned32 {
+  uint32_t v;
+};
 
 int32_t MappedAccess(bool write, int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength,
                      uint8_t* buffer) {
@@ -271,11 +274,11 @@ int32_t MappedAccess(bool write, int16_t card, uint32_t window, uint32_t byteOff
     for (uint64_t i = 0; i < wordCount; ++i) {
       uint32_t v;
       std::memcpy(&v, buffer + 4 * i, 4);
-      cell[i] = v;
+      cell[i].v = v;
     }
   } else {
     for (uint64_t i = 0; i < wordCount; ++i) {
-      const uint32_t v = cell[i];
+      const uint32_t v = cell[i].v;
       std::memcpy(buffer + 4 * i, &v, 4);
     }
     std::atomic_thread_fence(std::memory_order_acquire);

@@ -1,0 +1,146 @@
+// zor-cardsim serves cards from a process of its own.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "card_fixture.h"
+#include "channel/card.h"
+#include "channel/device.h"
+#include "channel/dsp.h"
+
+extern char** environ;
+
+namespace zor {
+namespace {
+
+std::string CardSimPath() {
+  std::string dir;
+  if (const char* d = std::getenv("ZOR_TEST_BIN_DIR")) {
+    dir = d;
+  } else {
+    dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  }
+  return dir + "/zor-cardsim";
+}
+
+class CardSimProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access(CardSimPath().c_str(), X_OK) != 0) GTEST_SKIP() << "zor-cardsim is not built";
+    char pattern[] = "/tmp/zor-cardsim-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    dir_ = root_ + "/cards";
+  }
+  void TearDown() override {
+    Stop();
+    if (!root_.empty()) std::filesystem::remove_all(root_);
+  }
+
+  // Starts the program and waits for its first line: it serves from then on.
+  void Start(std::vector<std::string> args) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string path = CardSimPath();
+    args.insert(args.begin(), path);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    FILE* in = fdopen(out[0], "r");
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof(line), in), nullptr);
+    std::fclose(in);
+    EXPECT_NE(std::string(line).find("serving"), std::string::npos) << line;
+  }
+  int Stop() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string root_;
+  std::string dir_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(CardSimProcess, ServesCardsThatThisProcessOpensByNumber) {
+  Start({"--dir", dir_, "--cards", "1,0"});
+  test::ScopedDeviceDir use(dir_);
+  uint16_t count = 0;
+  uint16_t cardNo[4];
+  ASSERT_EQ(CardEnumerate(&count, cardNo), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(cardNo[0], 1);
+  EXPECT_EQ(cardNo[1], 0);
+  for (int16_t card : {int16_t{0}, int16_t{1}}) {
+    CardDeviceEntry* e = nullptr;
+    ASSERT_EQ(CardDeviceOpen(static_cast<uint16_t>(card), &e, 0), 0);
+    EXPECT_EQ(e->openOption, 4);
+    ASSERT_EQ(DspCmdReset(card), 0);
+    DspCmdStart(card, 0x0030);
+    DspCmdPushU16(card, 5);
+    EXPECT_EQ(DspCmdSend(card), 0u);
+    EXPECT_EQ(DspAnswerCount(DspChan::Cmd, card), 2);
+  }
+  EXPECT_EQ(Stop(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_));  // it cleans up what it made
+}
+
+TEST_F(CardSimProcess, NoMapLeavesOnlyDriverRequests) {
+  Start({"--dir", dir_, "--cards", "0", "--no-map"});
+  test::ScopedDeviceDir use(dir_);
+  CardDeviceEntry* e = nullptr;
+  ASSERT_EQ(CardDeviceOpen(0, &e, 0), 0);
+  EXPECT_EQ(e->openOption, 1);
+  EXPECT_EQ(CardDeviceOpen(0, &e, 4), 0);  // already open: stays in request mode
+  CardDeviceClose(0);
+  EXPECT_EQ(CardDeviceOpen(0, &e, 4), ERR_DRV_MAP);
+  ASSERT_EQ(CardDeviceOpen(0, &e, 1), 0);
+  DspCmdStart(0, 0x0030);
+  EXPECT_EQ(DspCmdSend(0), 0u);
+  EXPECT_EQ(Stop(), 0);
+}
+
+TEST_F(CardSimProcess, RejectsBadArguments) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--cards", "0"}, {"--dir", "/tmp/x"}, {"--dir", "/tmp/x", "--cards", "0,300"},
+        {"--dir", "/tmp/x", "--cards", "zero"}, {"--bogus"}}) {
+    std::vector<std::string> full = args;
+    const std::string path = CardSimPath();
+    full.insert(full.begin(), path);
+    std::vector<char*> argv;
+    for (std::string& a : full) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args.back();
+  }
+}
+
+}  // namespace
+}  // namespace zor
