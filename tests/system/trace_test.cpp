@@ -80,7 +80,7 @@ class SysTraceTest : public zor::test::CardFixture {
     static double d;
     static int16_t s, v[4];
     static uint16_t version[12], values[2];
-    static uint8_t bytes[4] = {'A', 'B', 'C', 'D'}, mac6[6], ip[4], code[16], user[4];
+    static uint8_t bytes[16] = {'A', 'B', 'C', 'D'}, mac6[6], ip[4], code[16], user[4];
     static uint32_t clock[6];
     static const uint32_t mac[2] = {0x11223344, 0x5566};
     m0 = 0;
