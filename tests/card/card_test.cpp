@@ -40,15 +40,15 @@ bool WaitFor(F cond) {
   return true;
 }
 
-// Holds one lock of card 0 on a thread of its own until released.
+// Holds one lock of a card on a thread of its own until released.
 class HeldLock {
  public:
-  HeldLock(int32_t (*lock)(int16_t), int32_t (*unlock)(int16_t))
-      : t_([this, lock, unlock] {
-          lock(0);
+  HeldLock(int16_t card, int32_t (*lock)(int16_t), int32_t (*unlock)(int16_t))
+      : t_([this, card, lock, unlock] {
+          lock(card);
           held_ = true;
           while (!release_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          unlock(0);
+          unlock(card);
         }) {
     EXPECT_TRUE(WaitFor([this] { return held_.load(); }));
   }
@@ -128,6 +128,17 @@ class TwoCardTest : public CardTest {
 class NoCardTest : public CardTest {
   std::vector<sim::CardSpec> Cards() const override { return {}; }
 };
+// The named mutexes are shared by every process of the user, test programs
+// running side by side included: the tests that hold a lock for a while use
+// cards of their own.
+template <uint8_t N>
+class NumberedCardTest : public CardTest {
+ protected:
+  static constexpr int16_t kCard = N;
+  std::vector<sim::CardSpec> Cards() const override { return {sim::CardSpec{.number = N}}; }
+};
+using Card2Test = NumberedCardTest<2>;
+using Card3Test = NumberedCardTest<3>;
 
 TEST_F(CardTest, ComposedResults) {
   uint16_t x = 0x1234;
@@ -252,21 +263,21 @@ TEST_F(TwoCardTest, GetCardsNumReportsTheNumberOfEachInterface) {
 }
 
 // Each reset runs under its own mailbox's lock, one after the other.
-TEST_F(CardTest, OpenResetsEachMailboxUnderItsLock) {
+TEST_F(Card2Test, OpenResetsEachMailboxUnderItsLock) {
   constexpr uint32_t kJunk = 0x5A5A5A5A;
   for (uint32_t off = 0x1010; off < 0x1000 + 604; off += 4) Card().Write32(off, kJunk);
   Card().Write32(0x10000, 1);  // host writing: the card leaves it alone
   Card().Write32(0x20000, 1);
 
   std::atomic<bool> opened{false};
-  HeldLock holder(DspCmdProLock, DspCmdProUnlock);
+  HeldLock holder(kCard, DspCmdProLock, DspCmdProUnlock);
   std::atomic<int32_t> rc{-1};
   std::thread opener([&] {
-    rc = CardOpen(0, 0);
+    rc = CardOpen(kCard, 0);
     opened = true;
   });
   // DspCmd is reset; the open then waits for the DspCmdPro lock.
-  ASSERT_TRUE(WaitFor([&] { return Card().Read32(0x10000) == 4; }));
+  EXPECT_TRUE(WaitFor([&] { return Card().Read32(0x10000) == 4; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(opened);
   EXPECT_EQ(Card().Read32(0x20000), 1u);
@@ -281,13 +292,13 @@ TEST_F(CardTest, OpenResetsEachMailboxUnderItsLock) {
 // Close takes DspCmd, DspCmdPro, ArmFifo in this order and holds them all
 // while it closes.  Probes run on threads of their own (the mutexes are
 // re-entrant for the thread that holds them).
-TEST_F(CardTest, CloseTakesTheThreeLocksInOrder) {
-  ASSERT_EQ(ZOR_OpenCard(0), 0u);
+TEST_F(Card3Test, CloseTakesTheThreeLocksInOrder) {
+  ASSERT_EQ(ZOR_OpenCard(kCard), 0u);
   std::atomic<bool> closed{false};
-  HeldLock holder(DspCmdProLock, DspCmdProUnlock);
+  HeldLock holder(kCard, DspCmdProLock, DspCmdProUnlock);
   std::atomic<uint32_t> rc{1};
   std::thread closer([&] {
-    rc = ZOR_CloseCard(0);
+    rc = ZOR_CloseCard(kCard);
     closed = true;
   });
 
@@ -300,8 +311,8 @@ TEST_F(CardTest, CloseTakesTheThreeLocksInOrder) {
     auto p = std::make_unique<Probe>();
     Probe* raw = p.get();
     p->t = std::thread([raw, lock, unlock] {
-      lock(0);
-      unlock(0);
+      lock(kCard);
+      unlock(kCard);
       raw->done = true;
     });
     return p;
@@ -320,18 +331,18 @@ TEST_F(CardTest, CloseTakesTheThreeLocksInOrder) {
     dspCmd->t.join();
     dspCmd.reset();
   }
-  ASSERT_NE(dspCmd, nullptr) << "close never held DspCmd";
+  EXPECT_NE(dspCmd, nullptr) << "close never held DspCmd";
   // ArmFifo comes after DspCmdPro: still free.
   auto armFifo = probe(ArmFifoLock, ArmFifoUnlock);
   EXPECT_TRUE(finishes(*armFifo, 5000)) << "close took ArmFifo before DspCmdPro";
-  armFifo->t.join();
   EXPECT_FALSE(closed);
 
   holder.Release();
   closer.join();
-  dspCmd->t.join();
+  armFifo->t.join();
+  if (dspCmd) dspCmd->t.join();
   EXPECT_EQ(rc, 0u);
-  EXPECT_EQ(OpenOption(), 0xFFFF);
+  EXPECT_EQ(OpenOption(kCard), 0xFFFF);
 }
 
 class Traced {

@@ -370,6 +370,7 @@ TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
   if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
   const std::string program = std::string(bin) + "/zor-trace-monitor";
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << program << " not built";
   const std::string path = monitor.Path() + "2";
   int out[2];
   ASSERT_EQ(pipe(out), 0);
