@@ -1,6 +1,7 @@
 // The file side of the transfers: reading a download whole, writing an
 // upload through a temporary name.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,9 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zor-sysfiles-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-            std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::create_directories(dir_);
+    std::string pattern = (fs::temp_directory_path() / "zor-sysfiles-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -63,7 +62,7 @@ TEST_F(FilesTest, DownloadSizeLimitIsCheckedOnThePaddedLength) {
     int32_t rc;
   };
   for (const Case c : {Case{zor::kDownloadMaxBytes, 0}, Case{zor::kDownloadMaxBytes - 1, 0},
-                       Case{zor::kDownloadMaxBytes + 1, ERR_FILE_SIZE}, Case{uintmax_t{1} << 33, ERR_FILE_SIZE}}) {
+                       Case{zor::kDownloadMaxBytes + 1, ERR_FILE_SIZE}, Case{(uintmax_t{1} << 32) + 1, ERR_FILE_SIZE}}) {
     const fs::path p = dir_ / "big.bin";
     { std::ofstream(p, std::ios::binary); }
     fs::resize_file(p, c.length);
