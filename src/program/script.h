@@ -4,6 +4,7 @@
 // has always kept it; ProgCompile serialises callers with a lock of its own.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +42,7 @@ enum : uint16_t {
 inline bool IsKeyword(uint16_t code) { return code >= 1 && code <= KW_MAX; }
 
 struct Token {
-  char text[32] = {};
+  alignas(8) char text[32] = {};
   uint16_t code = 0;
   uint16_t numberKind = 0;  // TOK_NUMBER: 1 integer, 2 real
 };
@@ -81,7 +82,70 @@ struct Define {
   uint16_t sign = 1;  // 1 positive, 0xFFFF negative
 };
 
-using NameIndex = std::unordered_map<std::string_view, uint32_t>;
+// A name as its 32 zero-padded bytes: hashed and compared without a scan
+// for its end.  Every name buffer of the compiler is char[32], zero-filled.
+struct NameKey {
+  uint64_t w[4];
+  bool operator==(const NameKey& o) const {
+    return w[0] == o.w[0] && w[1] == o.w[1] && w[2] == o.w[2] && w[3] == o.w[3];
+  }
+};
+inline uint64_t NameWord(const char (&name)[32], int i) {
+  uint64_t v;
+  std::memcpy(&v, name + 8 * i, 8);
+  return v;
+}
+inline NameKey KeyOf(const char (&name)[32]) {
+  return NameKey{{NameWord(name, 0), NameWord(name, 1), NameWord(name, 2), NameWord(name, 3)}};
+}
+inline size_t NameHash(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
+  uint64_t h = a * 0x9E3779B97F4A7C15ull;
+  h ^= (b + (h >> 29)) * 0xBF58476D1CE4E5B9ull;
+  h ^= (c + (h >> 31)) * 0x94D049BB133111EBull;
+  h ^= d + (h >> 27);
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+// Names of one page to their table index: open addressing over a fixed
+// power-of-two table.  A page holds at most kPageSlots names, so the table
+// never fills past half; clearing is a new generation.
+class NameIndex {
+ public:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  // The name's words are read one by one: its text was just stored that way.
+  uint32_t Find(const char (&name)[32]) const {
+    if (slots_.empty()) return kNone;
+    const uint64_t a = NameWord(name, 0), b = NameWord(name, 1), c = NameWord(name, 2), d = NameWord(name, 3);
+    for (size_t h = NameHash(a, b, c, d) & kMask;; h = (h + 1) & kMask) {
+      const Slot& s = slots_[h];
+      if (s.gen != gen_) return kNone;
+      if (s.key.w[0] == a && s.key.w[1] == b && s.key.w[2] == c && s.key.w[3] == d) return s.value;
+    }
+  }
+  void Insert(const char (&name)[32], uint32_t v) {  // name is not present
+    if (slots_.empty()) slots_.resize(kSize);
+    const NameKey k = KeyOf(name);
+    size_t h = NameHash(k.w[0], k.w[1], k.w[2], k.w[3]) & kMask;
+    while (slots_[h].gen == gen_) h = (h + 1) & kMask;
+    slots_[h] = Slot{k, v, gen_};
+  }
+  void Clear() {
+    if (++gen_ == 0) {
+      for (Slot& s : slots_) s.gen = 0;
+      gen_ = 1;
+    }
+  }
+
+ private:
+  static constexpr size_t kSize = 2048;
+  static constexpr size_t kMask = kSize - 1;
+  struct Slot {
+    NameKey key;
+    uint32_t value;
+    uint32_t gen;
+  };
+  std::vector<Slot> slots_;
+  uint32_t gen_ = 1;
+};
 
 struct Function {
   char name[32] = {};

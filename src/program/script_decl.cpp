@@ -8,7 +8,7 @@ namespace zor::script {
 
 namespace {
 
-uint16_t DeclareVariable(uint16_t typeKw, const char* name, uint16_t arraySize) {
+uint16_t DeclareVariable(uint16_t typeKw, const char (&name)[32], uint16_t arraySize) {
   uint16_t type;
   uint16_t slots;
   switch (typeKw) {
@@ -33,7 +33,7 @@ uint16_t DeclareVariable(uint16_t typeKw, const char* name, uint16_t arraySize) 
   s.type = type;
   s.kind = local ? (arraySize ? KIND_LOCAL_ARRAY : KIND_LOCAL) : (arraySize ? KIND_GLOBAL_ARRAY : KIND_GLOBAL);
   table.push_back(s);  // capacity is reserved: names stay where the index points
-  index.emplace(std::string_view(table.back().name), static_cast<uint32_t>(table.size() - 1));
+  index.Insert(table.back().name, static_cast<uint32_t>(table.size() - 1));
   return 0;
 }
 
@@ -72,7 +72,7 @@ uint16_t ArraySize(uint16_t* size) {
 }
 
 // After 'name ('.
-uint16_t DeclareFunction(uint16_t returnType, const char* name) {
+uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   if (g.inFunction) {
     RaiseError(12, 1);
     return 1;
@@ -178,11 +178,11 @@ void ResetPass(uint16_t pass) {
   ResetReader();
   g.error = ErrorRecord{};
   g.globals.clear();
-  g.globalIndex.clear();
+  g.globalIndex.Clear();
   for (uint32_t i = 0; i < kMaxFunctions; ++i) {
     Function& f = g.functions[i];
     f.locals.clear();
-    f.localIndex.clear();
+    f.localIndex.Clear();
     f.labelsDefined = 0;
     if (pass == 0) {
       std::memset(f.name, 0, sizeof f.name);
@@ -253,9 +253,9 @@ uint16_t LiteralValue(const char* text, Operand* out) {
   return 0;
 }
 
-const Define* FindDefine(const char* name) {
+const Define* FindDefine(const char (&name)[32]) {
   for (uint32_t i = 0; i < g.defineCount; ++i) {
-    if (std::strcmp(g.defines[i].name, name) == 0) return &g.defines[i];
+    if (std::memcmp(g.defines[i].name, name, sizeof name) == 0) return &g.defines[i];
   }
   return nullptr;
 }
@@ -269,23 +269,24 @@ uint16_t DefineValue(const Define& d, Operand* out) {
   return 0;
 }
 
-const Symbol* FindSymbol(const char* name) {
-  const std::string_view key(name);
+const Symbol* FindSymbol(const char (&name)[32]) {
+  const auto& key = name;
   if (g.inFunction) {  // a function's locals are visible only inside its body
     const Function& f = g.Current();
-    if (auto it = f.localIndex.find(key); it != f.localIndex.end()) return &f.locals[it->second];
+    if (const uint32_t i = f.localIndex.Find(key); i != NameIndex::kNone) return &f.locals[i];
   }
-  if (auto it = g.globalIndex.find(key); it != g.globalIndex.end()) return &g.globals[it->second];
+  if (const uint32_t i = g.globalIndex.Find(key); i != NameIndex::kNone) return &g.globals[i];
   return nullptr;
 }
 
-uint16_t CheckDuplicate(const char* name) {
-  const std::string_view key(name);
-  bool clash = g.globalIndex.count(key) != 0;
+uint16_t CheckDuplicate(const char (&name)[32]) {
+  const auto& key = name;
+  const auto has = [&](const NameIndex& index) { return index.Find(key) != NameIndex::kNone; };
+  bool clash = has(g.globalIndex);
   if (g.inFunction) {
-    clash = clash || g.Current().localIndex.count(key) != 0;
+    clash = clash || has(g.Current().localIndex);
   } else {
-    for (uint32_t i = 0; !clash && i < g.functionCount; ++i) clash = g.functions[i].localIndex.count(key) != 0;
+    for (uint32_t i = 0; !clash && i < g.functionCount; ++i) clash = has(g.functions[i].localIndex);
   }
   if (clash) {
     RaiseError(13, 1);

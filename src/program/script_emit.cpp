@@ -1,5 +1,6 @@
 // Operands (values, references, indexes, fields), the built-in calls and the
 // encoding of instructions.
+#include <array>
 #include <cstring>
 
 #include "program/script_state.h"
@@ -49,10 +50,12 @@ constexpr Builtin kBuiltins[] = {
 static_assert(sizeof(kBuiltins) / sizeof(kBuiltins[0]) == 65);
 
 const Builtin* FindBuiltin(uint16_t opcode) {
-  for (const Builtin& b : kBuiltins) {
-    if (b.opcode == opcode) return &b;
-  }
-  return nullptr;
+  static const auto* byCode = [] {
+    auto* t = new std::array<const Builtin*, KW_MAX + 1>{};
+    for (const Builtin& b : kBuiltins) (*t)[b.opcode] = &b;
+    return t;
+  }();
+  return opcode <= KW_MAX ? (*byCode)[opcode] : nullptr;
 }
 
 }  // namespace
@@ -347,9 +350,9 @@ uint16_t Emit(uint16_t opcode, int n, const Operand* operands, const uint16_t* w
   desc[0] = mask;
   if (g.pass == 1) {
     PutWord(static_cast<uint16_t>(nc));
-    for (int i = 0; i < nc; ++i) PutWord(code[i]);
+    g.image.insert(g.image.end(), code, code + nc);
     PutWord(static_cast<uint16_t>(nd));
-    for (int i = 0; i < nd; ++i) PutWord(desc[i]);
+    g.image.insert(g.image.end(), desc, desc + nd);
   }
   return 0;
 }

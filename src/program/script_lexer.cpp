@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
-#include <unordered_map>
 
 #include "program/script_state.h"
 
@@ -52,13 +51,17 @@ constexpr KeywordEntry kKeywords[] = {
 };
 static_assert(sizeof(kKeywords) / sizeof(kKeywords[0]) == 86);
 
-const std::unordered_map<std::string_view, uint16_t>& KeywordMap() {
-  static const auto* map = [] {
-    auto* m = new std::unordered_map<std::string_view, uint16_t>();
-    for (const KeywordEntry& k : kKeywords) m->emplace(k.name, k.code);
+const NameIndex& KeywordIndex() {
+  static const auto* index = [] {
+    auto* m = new NameIndex();
+    for (const KeywordEntry& k : kKeywords) {
+      char name[32] = {};
+      std::memcpy(name, k.name, std::strlen(k.name));
+      m->Insert(name, k.code);
+    }
     return m;
   }();
-  return *map;
+  return *index;
 }
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -146,10 +149,10 @@ uint16_t CheckNumber(Token* tok) {
   return 1;
 }
 
-void FindKeyword(Token* tok) {
-  const auto& map = KeywordMap();
-  const auto it = map.find(std::string_view(tok->text));
-  if (it != map.end()) tok->code = it->second;
+void FindKeyword(Token* tok, int len) {
+  if (len < 2) return;  // no keyword is that short
+  const uint32_t code = KeywordIndex().Find(tok->text);
+  if (code != NameIndex::kNone) tok->code = static_cast<uint16_t>(code);
 }
 
 uint16_t SingleCharCode(int c) {
@@ -227,25 +230,69 @@ bool IsOutput(const std::string& path) {
 
 }  // namespace
 
-void NextToken(Token* out) {
-  Token t;
+// The text is stored in whole words, so that the name lookups that read it
+// as words right after find each word in one piece.
+struct TextWords {
+  explicit TextWords(char* text) : out(text) {}
+  void Put(int ch) {
+    cur |= uint64_t{static_cast<unsigned char>(ch)} << shift;
+    ++len;
+    shift += 8;
+    if (shift == 64) {
+      std::memcpy(out + len - 8, &cur, 8);
+      cur = 0;
+      shift = 0;
+    }
+  }
+  void Reset() {
+    cur = 0;
+    shift = 0;
+    len = 0;
+  }
+  void Finish() {  // the last, partial word and zeros after it
+    for (int at = len & ~7; at < 32; at += 8) {
+      std::memcpy(out + at, &cur, 8);
+      cur = 0;
+    }
+  }
+  char* out;
+  uint64_t cur = 0;
+  int shift = 0;
   int len = 0;
+};
+
+void NextToken(Token* out) {
+  TextWords words(out->text);
+  int& len = words.len;
+  const auto put = [&](int ch) { words.Put(ch); };
+  uint16_t code = 0;
+  out->numberKind = 0;
   for (;;) {
     int c = ReadChar();
     if (c == ' ' || c == '\t' || c == '\n') continue;
     if (c == -1) {
-      EndOfFile(&t);
-      break;
+      words.Finish();
+      EndOfFile(out);
+      return;
     }
     if (IsDigit(c) || IsLetter(c)) {
       const bool number = IsDigit(c);
-      t.text[len++] = static_cast<char>(c);
+      put(c);
+      const auto more = [number](int ch) {
+        return number ? (IsDigit(ch) || IsHexLetter(ch) || ch == 'x' || ch == 'X' || ch == '.')
+                      : (IsDigit(ch) || IsLetter(ch) || ch == '_');
+      };
       bool tooLong = false;
       for (;;) {
+        // Within the line a look at the next byte is a read and a push-back.
+        while (g.readPos < g.lineLen && len < 31) {
+          const int ch = static_cast<unsigned char>(g.lineBuf[g.readPos]);
+          if (!more(ch)) goto ended;
+          put(ch);
+          ++g.readPos;
+        }
         c = ReadChar();
-        const bool more = number ? (IsDigit(c) || IsHexLetter(c) || c == 'x' || c == 'X' || c == '.')
-                                 : (IsDigit(c) || IsLetter(c) || c == '_');
-        if (!more) {
+        if (!more(c)) {
           PushBack();
           break;
         }
@@ -253,52 +300,50 @@ void NextToken(Token* out) {
           tooLong = true;
           break;
         }
-        t.text[len++] = static_cast<char>(c);
+        put(c);
       }
-      t.text[len] = 0;
+    ended:
+      words.Finish();
       if (tooLong) {
         RaiseError(2, 1);
-        t.code = TOK_ERROR;
+        out->code = TOK_ERROR;
       } else if (number) {
-        t.code = TOK_NUMBER;
-        CheckNumber(&t);
+        out->code = TOK_NUMBER;
+        CheckNumber(out);
       } else {
-        t.code = TOK_NAME;
-        FindKeyword(&t);
+        out->code = TOK_NAME;
+        FindKeyword(out, len);
       }
-      break;
+      return;
     }
-    t.text[0] = static_cast<char>(c);
+    put(c);
     if (c == '/') {
       const int c2 = ReadChar();
       if (c2 == '/') {
         g.readPos = g.lineLen;  // comment: the rest of the line
+        words.Reset();
         continue;
       }
       PushBack();
-      t.code = TOK_SLASH;
-      break;
-    }
-    if (const uint16_t first = PairFirstCode(c)) {
+      code = TOK_SLASH;
+    } else if (const uint16_t first = PairFirstCode(c)) {
       const int c2 = ReadChar();
-      const uint16_t pair = PairCode(c, c2);
-      if (pair) {
-        t.code = pair;
-      } else {
+      code = PairCode(c, c2);
+      if (code == 0) {
         PushBack();
-        t.code = first;
+        code = first;
       }
-      break;
+    } else {
+      code = SingleCharCode(c);
+      if (code == 0) {
+        RaiseError(1, 1);
+        code = TOK_ERROR;
+      }
     }
-    if (const uint16_t code = SingleCharCode(c)) {
-      t.code = code;
-      break;
-    }
-    RaiseError(1, 1);
-    t.code = TOK_ERROR;
     break;
   }
-  *out = t;
+  words.Finish();
+  out->code = code;
 }
 
 void RaiseError(uint16_t code, uint16_t final) {

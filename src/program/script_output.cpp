@@ -2,6 +2,7 @@
 // symbol file and the listing.  Outputs go to fresh temporary files that are
 // renamed only when everything is written, so a failed compilation never
 // leaves a partial image under the real name.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -75,12 +76,8 @@ static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == 51);
 
 void AppendUnsigned(std::string& s, uint32_t v) {
   char buf[16];
-  int n = 0;
-  do {
-    buf[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v);
-  while (n) s.push_back(buf[--n]);
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  s.append(buf, r.ptr);
 }
 
 void AppendSigned(std::string& s, int32_t v) {
@@ -264,7 +261,13 @@ uint32_t CompileFile(const std::string& fullPath) {
   if (ok) {
     const std::string symbols = SymbolFile();
     const std::string listing = ListingText();
-    if (!WriteTemp(bin, g.image.data(), g.image.size(), &tImage)) {
+    std::vector<uint8_t> image;
+    image.reserve(g.image.size() * 2);
+    for (uint16_t w : g.image) {  // little-endian words
+      image.push_back(static_cast<uint8_t>(w & 0xFF));
+      image.push_back(static_cast<uint8_t>(w >> 8));
+    }
+    if (!WriteTemp(bin, image.data(), image.size(), &tImage)) {
       g.error = ErrorRecord{22, fullPath, 0, 1};
       ok = false;
     } else if (!WriteTemp(ini, symbols.data(), symbols.size(), &tSymbols) ||

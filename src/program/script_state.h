@@ -47,7 +47,7 @@ struct State {
 
   // Outputs of the pass.
   std::vector<uint32_t> listing;  // one source line per emitted instruction
-  std::vector<uint8_t> image;     // pass 1 only
+  std::vector<uint16_t> image;    // pass 1 only; written little-endian
   std::vector<std::string> outputs;  // paths the compiler writes; never read as input
   bool outputRefused = false;        // an input named one of them
 
@@ -74,10 +74,10 @@ void ResetReader();
 
 // Declarations and symbols.
 uint16_t LiteralValue(const char* text, Operand* out);
-const Define* FindDefine(const char* name);
+const Define* FindDefine(const char (&name)[32]);
 uint16_t DefineValue(const Define& d, Operand* out);
-const Symbol* FindSymbol(const char* name);
-uint16_t CheckDuplicate(const char* name);
+const Symbol* FindSymbol(const char (&name)[32]);
+uint16_t CheckDuplicate(const char (&name)[32]);
 uint16_t TypedDeclaration(const Token& typeKw);
 uint16_t VoidDeclaration();
 uint16_t StructDeclaration(const Token& typeKw);
@@ -99,7 +99,7 @@ bool IsBuiltin(uint16_t code);
 
 // Statements.
 uint16_t Statement(const Token& keyword);
-uint16_t NameStatement(const char* name);
+uint16_t NameStatement(const char (&name)[32]);
 
 // Names are at most 31 characters (the lexer refuses longer ones).
 inline void CopyName(char (&dst)[32], const char* src) {
@@ -112,11 +112,7 @@ inline void CopyName(char (&dst)[32], const char* src) {
 }
 
 inline bool IsEnd(const Token& t) { return t.code == TOK_EOF || t.code == TOK_INCLUDE_END; }
-// Program image words are little-endian.
-inline void PutWord(uint16_t w) {
-  g.image.push_back(static_cast<uint8_t>(w & 0xFF));
-  g.image.push_back(static_cast<uint8_t>(w >> 8));
-}
+inline void PutWord(uint16_t w) { g.image.push_back(w); }
 
 inline bool IsVariable(const Operand& op) { return op.kind != KIND_LITERAL; }
 inline Operand IntLiteral(int32_t v) {

@@ -278,7 +278,7 @@ uint16_t Assignment(const Operand& target) {
   }
 }
 
-uint16_t LabelDefine(const char* name) {
+uint16_t LabelDefine(const char (&name)[32]) {
   Function& f = g.Current();
   if (f.labelsDefined == kMaxLabels) {
     RaiseError(9, 1);
@@ -407,7 +407,7 @@ uint16_t Statement(const Token& keyword) {
   }
 }
 
-uint16_t NameStatement(const char* name) {
+uint16_t NameStatement(const char (&name)[32]) {
   Token tok;
   NextToken(&tok);
   if (tok.code == TOK_LPAREN) {
