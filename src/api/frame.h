@@ -4,7 +4,7 @@
 // definition:
 //
 //   ZOR_API ApiRtn ZOR_OpenCardEx(int16_t cardIndex, int16_t option) {
-//     return zor::ApiFrame(0x0004, zor::CardOpenFull(cardIndex, option), kTraceCard, {},
+//     return zor::ApiFrame(0x0004, zor::CardOpenAndInit(cardIndex, option), kTraceCard, {},
 //                          "ZOR_OpenCardEx(cardIndex=%d,option=%d);rtn = 0x%X\n\n",
 //                          cardIndex, option);
 //   }

@@ -165,41 +165,41 @@ int FormatCall(const char* fmt, std::span<const TraceArg> args) {
       s += 2;
       continue;
     }
-    char spec[16];
+    char directive[16];
     int k = 0;
-    spec[k++] = *s++;
-    while (*s != 0 && std::strchr("-+ #0123456789.hl", *s) != nullptr && k < 14) spec[k++] = *s++;
+    directive[k++] = *s++;
+    while (*s != 0 && std::strchr("-+ #0123456789.hl", *s) != nullptr && k < 14) directive[k++] = *s++;
     const char conv = *s;
     if (conv == 0 || arg >= args.size()) break;  // cannot happen: checked when compiled
-    spec[k++] = *s++;
-    spec[k] = 0;
+    directive[k++] = *s++;
+    directive[k] = 0;
     int mod = 0;  // -2 hh, -1 h, 1 l, 2 ll
-    for (int j = 1; j < k - 1; ++j) mod += spec[j] == 'h' ? -1 : spec[j] == 'l' ? 1 : 0;
+    for (int j = 1; j < k - 1; ++j) mod += directive[j] == 'h' ? -1 : directive[j] == 'l' ? 1 : 0;
     const TraceArg& a = args[arg++];
     const int64_t iv = a.cls == TraceArg::Cls::Int ? a.i : static_cast<int64_t>(a.u);
     int n = 0;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     if (conv == 'd' || conv == 'i') {
-      if (mod <= -2) n = std::snprintf(out, sizeof out, spec, static_cast<int>(static_cast<signed char>(iv)));
-      else if (mod == -1) n = std::snprintf(out, sizeof out, spec, static_cast<int>(static_cast<short>(iv)));
-      else if (mod == 0) n = std::snprintf(out, sizeof out, spec, static_cast<int>(iv));
-      else if (mod == 1) n = std::snprintf(out, sizeof out, spec, static_cast<long>(iv));
-      else n = std::snprintf(out, sizeof out, spec, static_cast<long long>(iv));
+      if (mod <= -2) n = std::snprintf(out, sizeof out, directive, static_cast<int>(static_cast<signed char>(iv)));
+      else if (mod == -1) n = std::snprintf(out, sizeof out, directive, static_cast<int>(static_cast<short>(iv)));
+      else if (mod == 0) n = std::snprintf(out, sizeof out, directive, static_cast<int>(iv));
+      else if (mod == 1) n = std::snprintf(out, sizeof out, directive, static_cast<long>(iv));
+      else n = std::snprintf(out, sizeof out, directive, static_cast<long long>(iv));
     } else if (conv == 'c') {
-      n = std::snprintf(out, sizeof out, spec, static_cast<int>(iv));
+      n = std::snprintf(out, sizeof out, directive, static_cast<int>(iv));
     } else if (conv == 's') {
       const char* str = a.cls == TraceArg::Cls::Str && a.s != nullptr ? a.s : "(null)";
       emit(str, static_cast<int>(std::strlen(str)));
     } else if (conv == 'f' || conv == 'F' || conv == 'e' || conv == 'E' || conv == 'g' || conv == 'G') {
-      n = std::snprintf(out, sizeof out, spec, a.f);
+      n = std::snprintf(out, sizeof out, directive, a.f);
     } else {  // u x X o
       const auto uv = static_cast<uint64_t>(iv);
-      if (mod <= -2) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(static_cast<unsigned char>(uv)));
-      else if (mod == -1) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(static_cast<unsigned short>(uv)));
-      else if (mod == 0) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned>(uv));
-      else if (mod == 1) n = std::snprintf(out, sizeof out, spec, static_cast<unsigned long>(uv));
-      else n = std::snprintf(out, sizeof out, spec, static_cast<unsigned long long>(uv));
+      if (mod <= -2) n = std::snprintf(out, sizeof out, directive, static_cast<unsigned>(static_cast<unsigned char>(uv)));
+      else if (mod == -1) n = std::snprintf(out, sizeof out, directive, static_cast<unsigned>(static_cast<unsigned short>(uv)));
+      else if (mod == 0) n = std::snprintf(out, sizeof out, directive, static_cast<unsigned>(uv));
+      else if (mod == 1) n = std::snprintf(out, sizeof out, directive, static_cast<unsigned long>(uv));
+      else n = std::snprintf(out, sizeof out, directive, static_cast<unsigned long long>(uv));
     }
 #pragma GCC diagnostic pop
     emit(out, n < static_cast<int>(sizeof out) ? n : static_cast<int>(sizeof out) - 1);
