@@ -36,7 +36,7 @@ enum : uint16_t {
   KW_INT = 1, KW_DOUBLE = 2, KW_IF = 3, KW_GOTO = 4, KW_INCLUDE = 5,
   KW_TTRAPPRM = 7, KW_TPID = 8, KW_TJOGPRM = 9, KW_RETURN = 13, KW_DEFINE = 14,
   KW_ABS = 15, KW_FABS = 16, KW_VOID = 17,
-  KW_WAIT_VAR_EQ = 0x22, KW_MAX = 0x36D,
+  KW_WAIT_VAR_EQ = 0x22, KW_MAX = 0x403,  // the coordinate-system built-ins are the highest
 };
 
 inline bool IsKeyword(uint16_t code) { return code >= 1 && code <= KW_MAX; }

@@ -121,6 +121,7 @@ const EncodingCase kEncodings[] = {
     {"DoubleVariableCondition", "int n; double d;\n", "L: if (d) goto L;", W{kJump, 1, 0}, W{1, 3}},
     {"VoidReturnCarriesZero", "", "return;", W{kReturn, 1, 0, 0, 0, 0}, W{0}},
     {"ConditionalReturn", "int c;\n", "if (c) return;", W{kReturn, 0, 0, 0, 0, 0}, W{1, 3}},
+    {"CoordinateSystemBuiltin", "int s;\n", "Plc_CrdGetStatus(1, &s);", W{0x0402, 1, 0}, W{2, 3}},
     {"WaitKeepsOwnTypes", "double d;\n", "Plc_WaitForVarEq(d, 2);", W{kWait, 0, 2, 0, 0, 0}, W{1, 3}},
 };
 
