@@ -38,7 +38,7 @@
 //   Show(items...)    value lines, in this order
 //       Line<I>(kind, name), Member<I, &R::m>(kind, name)
 //       Lines<I, N[, First]>(kind, name)   "name[k]" for the n elements, k from First
-//       Zip<N, Max>(Col(...)...)           the lines of several arrays element by element
+//       Zip<N, Max>(Column<I>(kind, name)...)  several arrays element by element, at most Max
 //   Checks(items...)  replaces the default checks: CardIndex, NotNull<I>, AllNotNull,
 //                     AtLeast<I>(min, code), InRange<I>(lo, hi, code) (NaN fails), Require(fn, code)
 //   TextArgs(fn)      the call text's arguments, fn(a) -> tuple; default: the first scalar
@@ -48,8 +48,12 @@
 // an earlier CountOut<> item decoded); for value lines also AnsweredN<I, Max> (*arg I
 // after a successful call, at most Max; none after a failure).
 //
-// Hand-written exports that need no exchange of this shape compose and trace with
-// DspFinish<def>(result, args...) over a definition made with TraceOnly(...).
+// The call text is checked against the types of its arguments at compile time.
+// Definitions are constexpr objects at namespace scope (the run functions take
+// them as template arguments).  An export with host work around its exchange
+// calls DspBody<def> inside its own implementation and ends with
+// DspFinish<def>(result, args...); one without a request of this shape (a
+// direct read) uses a definition made with TraceOnly(id, trace, text, Show(...)).
 #pragma once
 #include <algorithm>
 #include <array>
