@@ -254,7 +254,8 @@ consteval char TraceArgClass() {
 
 // Checks a call text against the classes of its arguments (plus the result,
 // an integer, as the last conversion).  Conversions allowed: d i u x X o c
-// with hh h l ll, f F e E g G with l, s; flags, width and precision digits.
+// with hh h l ll, f F e E g G with l, and a plain s; flags, width and
+// precision digits.
 consteval bool TraceTextValid(const char* s, const char* classes, int n) {
   int arg = 0;
   for (int k = 0; s[k] != 0; ++k) {
@@ -278,7 +279,7 @@ consteval bool TraceTextValid(const char* s, const char* classes, int n) {
     else if (c == 'f' || c == 'F' || c == 'e' || c == 'E' || c == 'g' || c == 'G') need = 'f';
     else if (c == 's') need = 's';
     else return false;
-    if ((need == 'f' && len != 0 && len != 1) || (need == 's' && len != 0) || (c == 'c' && len != 0)) return false;
+    if ((need == 'f' && len != 0 && len != 1) || (need == 's' && k != start) || (c == 'c' && len != 0)) return false;
     if (arg >= n || classes[arg] != need) return false;
     ++arg;
   }
