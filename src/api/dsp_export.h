@@ -34,6 +34,7 @@
 //       Each<N, Col<I[, W]>...>  elements 0..n-1 of the arrays, interleaved per element
 //   Ans(items...)     answer values after the 32-bit status
 //       Out<I[, W]>, OutRec<I, Rec<...>>, Each<N, Col<...>...>, Skip<W>
+//       Store<W>(fn)          a value handed to fn(a, value), to store as it needs
 //       CountOut<I, Max>      a count the card reports, into *arg I; above Max: ERR_DSP_READ
 //   Show(items...)    value lines, in this order
 //       Line<I>(kind, name), Member<I, &R::m>(kind, name)
@@ -362,6 +363,30 @@ struct SkipItem {
 };
 template <Wire W = Wire::U16>
 inline constexpr SkipItem<W> Skip{};
+
+// The plain C type of a wire value.
+template <Wire W>
+using WireValueT = std::conditional_t<
+    W == Wire::U16, uint16_t,
+    std::conditional_t<W == Wire::U32, uint32_t,
+                       std::conditional_t<W == Wire::F32, float, std::conditional_t<W == Wire::F64, double, uint64_t>>>>;
+
+// An answer value handed to fn(a, value), which stores it as it needs
+// (after the whole answer was found complete).
+template <Wire W, class F>
+struct OutCalcItem {
+  F fn;
+  template <class Tup>
+  void Pop(AnswerReader& r, const Tup& a) const {
+    const uint64_t bits = r.Take<W>();
+    if (r.write) fn(a, DecodeValue<W, WireValueT<W>>(bits));
+  }
+};
+template <Wire W, class F>
+constexpr OutCalcItem<W, F> Store(F fn) {
+  static_assert(W != Wire::Auto, "a stored word names its wire type");
+  return {fn};
+}
 
 // A count that the card reports: written to *arg I, kept for a later
 // Each<Reported, ...>; one above Max would pass the caller's arrays.

@@ -52,6 +52,14 @@ ApiRtn GetThing(int16_t card, int16_t index, double* value) { return DspExport<k
 constexpr auto kQuiet = Dsp(0x7003, 0x0011, kUntraced, "");
 ApiRtn Quiet(int16_t card) { return DspExport<kQuiet>(card); }
 
+// A record field the card keeps one higher than the caller.
+constexpr auto kGetRec = Dsp(0x7004, 0x0012, kUntraced, "", Req(In<1>),
+                             Ans(Store<Wire::U16>([](const auto& a, uint16_t v) {
+                                   std::get<2>(a)->mode = static_cast<int16_t>(v - 1);
+                                 }),
+                                 OutRec<2, Rec<&Rec2::value>>));
+int32_t GetRec(int16_t card, uint16_t index, Rec2* rec) { return DspBody<kGetRec>(card, index, rec); }
+
 class DspEngine : public CardFixture {};
 
 TEST_F(DspEngine, ChecksRunInTheirOrder) {
@@ -81,6 +89,17 @@ TEST_F(DspEngine, SecondMailbox) {
   EXPECT_TRUE(DspRequests(0).empty());
   // A signed index sign-extended into a 32-bit word.
   EXPECT_EQ(DspRequests(1), (Requests{Words(0x0232).u32(0xFFFFFFFEu)}));
+}
+
+TEST_F(DspEngine, StoredAnswerValues) {
+  Rec2 rec{9, 9.0};
+  ScriptDsp(0x0012, 0, Words().u16(1));  // the double is missing
+  EXPECT_EQ(GetRec(0, 2, &rec), ERR_DSP_READ);
+  EXPECT_EQ(rec.mode, 9);
+  ScriptDsp(0x0012, 0, Words().u16(1).f64(-0.5));
+  EXPECT_EQ(GetRec(0, 2, &rec), 0);
+  EXPECT_EQ(rec.mode, 0);
+  EXPECT_EQ(rec.value, -0.5);
 }
 
 platform::LocalTime FixedTime() { return {2024, 1, 2, 3, 4, 5, 6}; }
