@@ -1,10 +1,12 @@
 #include "platform/trace_switches.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <new>
@@ -19,6 +21,11 @@ std::mutex g_mapLock;
 // Opens or creates the object and maps it.  Every opener grows the object to
 // the switches' size when it is shorter; growing zero-fills and never
 // truncates what another process wrote, so no ready flag is needed.
+//
+// The switches are off when the first process loads the library: each
+// process keeps a shared lock on the object while it has it mapped, and the
+// one that finds no other holder (an exclusive lock succeeds) clears what a
+// process that ended without switching off left behind.
 TraceSwitches* MapObject(const char* name) {
   const int fd = shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
@@ -28,10 +35,21 @@ TraceSwitches* MapObject(const char* name) {
   if (fstat(fd, &st) == 0 && st.st_uid == geteuid() && (st.st_mode & 077) == 0) {
     if (st.st_size >= static_cast<off_t>(sizeof(TraceSwitches)) || ftruncate(fd, sizeof(TraceSwitches)) == 0) {
       void* p = mmap(nullptr, sizeof(TraceSwitches), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-      if (p != MAP_FAILED) mapped = static_cast<TraceSwitches*>(p);  // zero bytes are switches off
+      if (p != MAP_FAILED) mapped = static_cast<TraceSwitches*>(p);
     }
   }
-  close(fd);
+  if (mapped == nullptr) {
+    close(fd);
+    return nullptr;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    mapped->connected.store(0);
+    for (auto& g : mapped->groups) g.store(0);
+    mapped->hook.store(0);
+  }
+  while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+  }
+  // fd stays open for the life of the process: it holds the shared lock.
   return mapped;
 }
 

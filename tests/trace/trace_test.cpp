@@ -365,6 +365,33 @@ TEST_F(TraceTest, SwitchesAreSharedBetweenProcesses) {
   EXPECT_FALSE(TraceGateOpen(TraceWhen(TraceGroup::Sys)));
 }
 
+// Switches that processes left on are off again for the first process that
+// maps them after all others ended; while one still has them, they stay.
+TEST_F(TraceTest, SwitchesStartOffWhenNoOtherProcessHasThem) {
+  const std::string name = "/zor." + std::to_string(geteuid()) + ".trace.test.left." + std::to_string(getpid());
+  shm_unlink(name.c_str());
+  auto child = [&name](int16_t group) {
+    const pid_t kid = fork();
+    if (kid == 0) {
+      platform::TraceSwitchesUseObject(name.c_str());
+      ZOR_HookGetApiGroup(group, 1);
+      ZOR_HookPipeConfig(1);
+      _exit(0);  // ends without switching off
+    }
+    int status = 0;
+    waitpid(kid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  ASSERT_TRUE(child(5));
+  platform::TraceSwitchesUseObject(name.c_str());  // the only process now: all off
+  EXPECT_EQ(platform::TraceSwitchesShared().hook.load(), 0);
+  EXPECT_FALSE(TraceGateOpen(TraceWhen(TraceGroup::HEcat)));
+  ASSERT_TRUE(child(6));  // this process has them mapped: the child's switching stays
+  EXPECT_TRUE(TraceGateOpen(TraceWhen(TraceGroup::Local)));
+  ZOR_HookPipeConfig(0);
+  shm_unlink(name.c_str());
+}
+
 // The monitor program prints each record with its sender's process id.
 TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
