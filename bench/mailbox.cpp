@@ -1,7 +1,7 @@
 // Round trips through the card's mailboxes on the virtual card, each beside
 // the floor: a bare shared-memory ping-pong with the same card thread.
 //
-//   bench_mailbox [--benchmark_filter=...]
+//   bench_mailbox [--benchmark_repetitions=5] [--benchmark_filter=...]
 //
 // Prints each exchange's time as a multiple of its floor at the end.
 #include <benchmark/benchmark.h>
@@ -117,8 +117,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With --benchmark_repetitions the medians count.
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) ns_[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.error_occurred) continue;
+      if (r.run_type == Run::RT_Iteration && !ns_.count(r.run_name.str())) ns_[r.run_name.str()] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ns_[r.run_name.str()] = r.GetAdjustedRealTime();
     }
   }
   void Finalize() override {
@@ -135,6 +138,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto b = ns_.find(floor);
       if (a != ns_.end() && b != ns_.end() && b->second > 0) {
         std::printf("  %-24s %10.1f ns  %7.2fx %s\n", name, a->second, a->second / b->second, floor);
+        if (std::string(name) == "ArmExchange/Download64K") {
+          const double block = a->second / 128;  // one posting per 512 bytes
+          std::printf("  %-24s %10.1f ns  %7.2fx %s\n", "  per 512-byte block", block, block / b->second, floor);
+        }
       }
     }
   }

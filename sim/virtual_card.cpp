@@ -371,24 +371,31 @@ void VirtualCard::ServeArm(uint32_t handshake) {
   uint8_t head[kHeadBytes];
   ReadBytes(kBulkLength, head, kHeadBytes);
   req.checksumOk = 80 + ByteSum(head, kHeadBytes) == Read32(kChecksum);
-  Write32(kHandshake, 0);  // taken
   Record(req);
   if (!req.checksumOk) {
+    Write32(kHandshake, 0);  // taken
     Write32(kStatus, 7);
     return;
   }
   if (upload) {
+    Write32(kHandshake, 0);
     ServeArmUpload(req);
   } else {
     ServeArmPlain(req);
   }
 }
 
+// A plain request is taken together with its answer: the host waits on the
+// status alone, and one burst of writes moves the mailbox line only once.
 void VirtualCard::ServeArmPlain(ArmRequest& req) {
-  if (!ArmProgress()) return;
+  if (!ArmProgress()) {
+    Write32(kHandshake, 0);
+    return;
+  }
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
   WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  Write32(kHandshake, 0);
   Write32(kStatus, 5);
 }
 
@@ -410,7 +417,7 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     req.blocks.push_back(block);
     req.bulk.insert(req.bulk.end(), data, data + len);
     req.checksumOk = req.checksumOk && block.checksumOk;
-    FillCanary();
+    if (recording_) FillCanary();  // only the record measures what the host wrote
     Write32(kHandshake, 0);  // taken
     if (!block.checksumOk) {
       Record(req);
