@@ -263,10 +263,10 @@ uint16_t BuiltinCall(uint16_t opcode) {
     RaiseError(38, 1);
     return 1;
   }
-  const size_t n = std::strlen(b->args);
   Operand args[6];
   uint16_t widths[6];
-  for (size_t i = 0; i < n; ++i) {
+  size_t n = 0;
+  for (size_t i = 0; b->args[i]; n = ++i) {
     if (i > 0) {
       NextToken(&tok);
       if (tok.code != TOK_COMMA) {

@@ -206,12 +206,19 @@ uint16_t PairFirstCode(int c) {
 
 std::string ReadCrlfAsLf(std::FILE* f, bool* ok) {
   std::string text;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) text.reserve(static_cast<size_t>(size));
+    std::rewind(f);
+  }
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
   *ok = !std::ferror(f);
-  size_t w = 0;
-  for (size_t r = 0; r < text.size(); ++r) {
+  const size_t first = text.find('\r');
+  if (first == std::string::npos) return text;
+  size_t w = first;
+  for (size_t r = first; r < text.size(); ++r) {
     if (text[r] == '\r' && r + 1 < text.size() && text[r + 1] == '\n') continue;
     text[w++] = text[r];
   }
