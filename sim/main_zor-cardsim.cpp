@@ -29,10 +29,10 @@ bool ParseCards(const std::string& list, std::vector<zor::sim::CardSpec>* cards,
     char* end = nullptr;
     const long n = std::strtol(item.c_str(), &end, 0);
     if (item.empty() || *end != '\0' || n < 0 || n > 255) return false;
-    zor::sim::CardSpec spec;
-    spec.number = static_cast<uint8_t>(n);
-    if (noMap) spec.capabilities = 0;
-    cards->push_back(spec);
+    zor::sim::CardSpec setup;
+    setup.number = static_cast<uint8_t>(n);
+    if (noMap) setup.capabilities = 0;
+    cards->push_back(setup);
   }
   return !cards->empty();
 }

@@ -68,9 +68,9 @@ std::vector<uint32_t> ArmRequest::words() const {
 
 // ---------------------------------------------------------------- window
 
-VirtualCard::VirtualCard(const std::string& dir, const CardSpec& spec) : dir_(dir), size_(spec.windowSize) {
+VirtualCard::VirtualCard(const std::string& dir, const CardSpec& setup) : dir_(dir), size_(setup.windowSize) {
   if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) Fail("mkdir " + dir);
-  if (spec.capabilities) WriteTextFile(dir + "/capabilities", std::to_string(*spec.capabilities) + "\n");
+  if (setup.capabilities) WriteTextFile(dir + "/capabilities", std::to_string(*setup.capabilities) + "\n");
   if (size_ > 0) {
     const std::string file = dir + "/resource0";
     fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -79,14 +79,14 @@ VirtualCard::VirtualCard(const std::string& dir, const CardSpec& spec) : dir_(di
     if (p == MAP_FAILED) Fail("map " + file);
     win_ = static_cast<uint8_t*>(p);
     if (size_ >= kCardNumberOffset + 8) {
-      Write32(kCardNumberOffset, spec.number);
-      Write32(kCompatibilityOffset, spec.compatibility);
+      Write32(kCardNumberOffset, setup.number);
+      Write32(kCompatibilityOffset, setup.compatibility);
     }
   }
   if (size_ >= kWindowSize) {
     Write32(kHeartbeatOffset, 1);
     FillCanary();
-    if (spec.serve) Start();
+    if (setup.serve) Start();
   }
 }
 

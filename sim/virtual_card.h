@@ -114,7 +114,7 @@ enum class ArmFault {
 
 class VirtualCard {
  public:
-  VirtualCard(const std::string& dir, const CardSpec& spec);  // creates dir and its files
+  VirtualCard(const std::string& dir, const CardSpec& setup);  // creates dir and its files
   ~VirtualCard();
   VirtualCard(const VirtualCard&) = delete;
   VirtualCard& operator=(const VirtualCard&) = delete;
@@ -123,7 +123,7 @@ class VirtualCard {
   uint8_t* window() { return win_; }
   uint32_t windowSize() const { return size_; }
 
-  void Start();  // the firmware threads (started by the constructor when spec.serve)
+  void Start();  // the firmware threads (started by the constructor when setup.serve)
   void Stop();
 
   uint32_t Read32(uint32_t offset) const;
