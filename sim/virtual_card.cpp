@@ -134,6 +134,7 @@ void VirtualCard::SetCardNumber(uint8_t number) { Write32(kCardNumberOffset, num
 void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
   std::lock_guard<std::mutex> lock(mu_);
   dspHandlers_[mailbox & 1][command] = std::move(handler);
+  dspHandlerCount_[mailbox & 1] = static_cast<int>(dspHandlers_[mailbox & 1].size());
 }
 
 void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
@@ -257,7 +258,7 @@ void VirtualCard::ServeDsp(int mb) {
   req.command = n > 0 ? req.words[0] : 0;
 
   DspHandler handler;
-  {
+  if (recording_ || dspHandlerCount_[mb] > 0) {  // benchmarks take neither
     std::lock_guard<std::mutex> lock(mu_);
     if (recording_) dspRecords_.push_back(req);
     if (auto it = dspHandlers_[mb].find(req.command); it != dspHandlers_[mb].end()) handler = it->second;

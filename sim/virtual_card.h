@@ -184,6 +184,7 @@ class VirtualCard {
   std::atomic<bool> recording_{true};
   std::atomic<bool> heartbeatRunning_{true};
   std::atomic<int> dspFault_[2] = {0, 0};
+  std::atomic<int> dspHandlerCount_[2] = {0, 0};
   std::atomic<int> armFault_{0};
   std::atomic<uint32_t> armFailStatus_{0};
   bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)

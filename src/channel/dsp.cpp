@@ -131,12 +131,15 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   mb.state = kStatePosted;
   dev.writeFn[0](card, 0, base, 4, 2, raw);
 
+  // Poll without pause; the counter is read every few polls only, which
+  // keeps its cost out of a quick answer's latency.
   const uint64_t deadline = platform::PerfCounter() + platform::PerfFrequency();
   int stray = 0;
+  uint32_t polls = 0;
   readState();
   while (mb.state != kStateAnswer) {
     if (mb.state == kStatePosted || mb.state == kStateWorking) {
-      if (platform::PerfCounter() >= deadline) {
+      if ((++polls & 15) == 0 && platform::PerfCounter() >= deadline) {
         readState();
         if (mb.state == kStateAnswer) break;
         return mb.state == kStatePosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
