@@ -23,16 +23,17 @@
 #include <thread>
 #include <vector>
 
+#include "channel/bar0_layout.h"
 namespace zor::sim {
 
 // Window 0 as the firmware lays it out.
 inline constexpr uint32_t kWindowSize = 0x40000;
-inline constexpr uint32_t kCardNumberOffset = 0x100;
-inline constexpr uint32_t kCompatibilityOffset = 0x104;
-inline constexpr uint32_t kArmMailbox = 0x1000;
-inline constexpr uint32_t kArmBlock = 0x1060;
-inline constexpr uint32_t kHeartbeatOffset = 0x2040;
-inline constexpr uint32_t kDspMailbox[2] = {0x10000, 0x20000};
+inline constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
+inline constexpr uint32_t kCompatibilityOffset = bar0::kCompatibility;
+inline constexpr uint32_t kArmMailbox = bar0::kArmHandshake;
+inline constexpr uint32_t kArmBlock = bar0::kArmBlock;
+inline constexpr uint32_t kHeartbeatOffset = bar0::kHeartbeat;
+inline constexpr const uint32_t (&kDspMailbox)[2] = bar0::kDspMailbox;
 // Ping-pong words for measuring the bare round trip (benchmarks): write a new
 // value at ping, the card echoes it at ping + 4.  [0] the Dsp thread, [1] the Arm thread.
 inline constexpr uint32_t kPingOffset[2] = {0x3F000, 0x3F040};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "channel/bar0_layout.h"
 #include "channel/card.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
@@ -11,21 +12,21 @@ namespace zor {
 namespace {
 
 // Arm mailbox and status area in window 0.
-constexpr uint32_t kHandshake = 0x1000;
-constexpr uint32_t kCardState = 0x1004;
-constexpr uint32_t kStatus = 0x1008;
-constexpr uint32_t kChecksum = 0x100C;
-constexpr uint32_t kBulkLength = 0x1010;
-constexpr uint32_t kCommand = 0x1014;
-constexpr uint32_t kWordCount = 0x1018;
-constexpr uint32_t kData = 0x101C;
-constexpr uint32_t kBlockLength = 0x105C;
-constexpr uint32_t kBlock = 0x1060;
-constexpr uint32_t kHeartbeat = 0x2040;
+constexpr uint32_t kHandshake = bar0::kArmHandshake;
+constexpr uint32_t kCardState = bar0::kArmCardState;
+constexpr uint32_t kStatus = bar0::kArmStatus;
+constexpr uint32_t kChecksum = bar0::kArmChecksum;
+constexpr uint32_t kBulkLength = bar0::kArmBulkLength;
+constexpr uint32_t kCommand = bar0::kArmCommand;
+constexpr uint32_t kWordCount = bar0::kArmWordCount;
+constexpr uint32_t kData = bar0::kArmData;
+constexpr uint32_t kBlockLength = bar0::kArmBlockLength;
+constexpr uint32_t kBlock = bar0::kArmBlock;
+constexpr uint32_t kHeartbeat = bar0::kHeartbeat;
 
 constexpr uint32_t kResetBytes = 604;
-constexpr uint32_t kBlockMax = 512;
-constexpr uint32_t kHeadBytes = 80;  // bulk length .. block length
+constexpr uint32_t kBlockMax = bar0::kArmBlockMax;
+constexpr uint32_t kHeadBytes = bar0::kArmHeadBytes;
 constexpr uint32_t kWaitLimitMs = 60000;
 constexpr int kStrayLimit = 4;
 

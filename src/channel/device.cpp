@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel/dsp.h"
+#include "channel/bar0_layout.h"
 #include "platform/driver.h"
 #include "platform/process.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 uint16_t g_interfaceCount = 0xFFFF;
 
-constexpr uint32_t kCardNumberOffset = 0x100;
+constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
 
 bool UnitSize(uint16_t width, uint32_t* unit) {
   if (width > 2) return false;

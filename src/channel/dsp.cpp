@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "channel/bar0_layout.h"
 #include "channel/card.h"
 #include "platform/clock.h"
 
@@ -17,7 +18,7 @@ constexpr int kAnsFirst = 274;
 constexpr int kReadPos = 546;
 constexpr int kBufferWords = 547;
 
-constexpr uint32_t kMailboxOffset[2] = {0x10000, 0x20000};
+constexpr const uint32_t (&kMailboxOffset)[2] = bar0::kDspMailbox;
 
 constexpr uint32_t kStateWriting = 1;
 constexpr uint32_t kStatePosted = 2;

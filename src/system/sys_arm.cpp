@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "api/arm_export.h"
+#include "channel/bar0_layout.h"
 #include "system/sys.h"
 
 namespace zor {
@@ -57,7 +58,7 @@ int32_t SysGetCardClock(int16_t card, uint32_t* pClock) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pClock == nullptr) return ERR_NULL_ARG;
   uint32_t clock[6] = {};
-  const int32_t rc = ArmStatusRead(card, 0x2040, clock, sizeof clock);
+  const int32_t rc = ArmStatusRead(card, bar0::kHeartbeat, clock, sizeof clock);
   if (rc != ERR_ARMCMD_LOCK) std::memcpy(pClock, clock, sizeof clock);
   return rc;
 }
@@ -66,7 +67,7 @@ int32_t SysGetHwPortLinkStsEx(uint16_t card, uint16_t* pLinkSts) {
   if (card > 3) return ERR_CARD_INDEX;
   if (pLinkSts == nullptr) return ERR_NULL_ARG;
   uint32_t word = 0;
-  const int32_t rc = ArmStatusRead(static_cast<int16_t>(card), 0x2100, &word, sizeof word);
+  const int32_t rc = ArmStatusRead(static_cast<int16_t>(card), bar0::kPortLink, &word, sizeof word);
   if (rc != ERR_ARMCMD_LOCK) *pLinkSts = static_cast<uint16_t>(word);
   return rc;
 }
@@ -112,7 +113,7 @@ int32_t SysCheckCompatibility(uint16_t card, uint32_t* pLibLevel, uint32_t* pCar
   if (pLibLevel == nullptr || pCardLevel == nullptr) return ERR_NULL_ARG;
   *pLibLevel = kLibCompatLevel;
   uint32_t level = 0;
-  const int32_t rc = CardReadBar0(card, 0x104, reinterpret_cast<uint8_t*>(&level), sizeof level);
+  const int32_t rc = CardReadBar0(card, bar0::kCompatibility, reinterpret_cast<uint8_t*>(&level), sizeof level);
   if (rc == 0) *pCardLevel = level;
   return rc;
 }
