@@ -18,17 +18,7 @@ namespace zor::sim {
 namespace {
 
 // Arm mailbox fields.
-constexpr uint32_t kHandshake = bar0::kArmHandshake;
-constexpr uint32_t kCardState = bar0::kArmCardState;
-constexpr uint32_t kStatus = bar0::kArmStatus;
-constexpr uint32_t kChecksum = bar0::kArmChecksum;
-constexpr uint32_t kBulkLength = bar0::kArmBulkLength;
-constexpr uint32_t kCommand = bar0::kArmCommand;
-constexpr uint32_t kWordCount = bar0::kArmWordCount;
-constexpr uint32_t kData = bar0::kArmData;
-constexpr uint32_t kBlockLength = bar0::kArmBlockLength;
-constexpr uint32_t kHeadBytes = bar0::kArmHeadBytes;
-constexpr uint32_t kBlockMax = bar0::kArmBlockMax;
+using namespace bar0::arm;
 constexpr uint32_t kDspWordMax = 272;
 
 constexpr auto kPollSleep = std::chrono::microseconds(20);

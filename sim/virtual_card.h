@@ -30,8 +30,8 @@ namespace zor::sim {
 inline constexpr uint32_t kWindowSize = 0x40000;
 inline constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
 inline constexpr uint32_t kCompatibilityOffset = bar0::kCompatibility;
-inline constexpr uint32_t kArmMailbox = bar0::kArmHandshake;
-inline constexpr uint32_t kArmBlock = bar0::kArmBlock;
+inline constexpr uint32_t kArmMailbox = bar0::arm::kHandshake;
+inline constexpr uint32_t kArmBlock = bar0::arm::kBlock;
 inline constexpr uint32_t kHeartbeatOffset = bar0::kHeartbeat;
 inline constexpr const uint32_t (&kDspMailbox)[2] = bar0::kDspMailbox;
 // Ping-pong words for measuring the bare round trip (benchmarks): write a new

@@ -12,21 +12,10 @@ namespace zor {
 namespace {
 
 // Arm mailbox and status area in window 0.
-constexpr uint32_t kHandshake = bar0::kArmHandshake;
-constexpr uint32_t kCardState = bar0::kArmCardState;
-constexpr uint32_t kStatus = bar0::kArmStatus;
-constexpr uint32_t kChecksum = bar0::kArmChecksum;
-constexpr uint32_t kBulkLength = bar0::kArmBulkLength;
-constexpr uint32_t kCommand = bar0::kArmCommand;
-constexpr uint32_t kWordCount = bar0::kArmWordCount;
-constexpr uint32_t kData = bar0::kArmData;
-constexpr uint32_t kBlockLength = bar0::kArmBlockLength;
-constexpr uint32_t kBlock = bar0::kArmBlock;
-constexpr uint32_t kHeartbeat = bar0::kHeartbeat;
+using namespace bar0::arm;
+using bar0::kHeartbeat;
 
 constexpr uint32_t kResetBytes = 604;
-constexpr uint32_t kBlockMax = bar0::kArmBlockMax;
-constexpr uint32_t kHeadBytes = bar0::kArmHeadBytes;
 constexpr uint32_t kWaitLimitMs = 60000;
 constexpr int kStrayLimit = 4;
 
