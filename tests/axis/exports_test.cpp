@@ -442,7 +442,8 @@ TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) {
     // A full answer behind the status: nothing of it may be taken.
     ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x7777));
     o.Init();
-    Outputs before = o;
+    Outputs before;
+    std::memcpy(&before, &o, sizeof o);  // padding too: the comparisons below are bytewise
     EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | 0x2345u);
     EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
     ScriptDsp(e.command, 0x00010000, std::vector<uint16_t>(270, 0x7777));
