@@ -204,15 +204,17 @@ ZOR_API ApiRtn ZOR_GetCardClock(int16_t cardIndex, uint32_t* pClock) {
                   "ZOR_GetArmClock(cardIndex=%d,&pClock1,&pClock2);rtn = 0x%X\n\n", cardIndex);
 }
 
+// The first byte of the user data is shown only when len says it is there.
 ZOR_API ApiRtn ZOR_ReadUserData(int16_t cardIndex, int16_t offset, uint8_t* pCodeArray, int16_t len) {
   return ApiFrame(0x0803, SysReadUserData(cardIndex, offset, pCodeArray, len), kSysGet,
-                  {tv::Char(reinterpret_cast<const char*>(pCodeArray))},
+                  {tv::Char(len > 0 ? reinterpret_cast<const char*>(pCodeArray) : nullptr)},
                   "ZOR_ReadUserData(cardIndex=%d,offset = %d,&pCodeArray,len = %d);rtn = 0x%X\n\n", cardIndex,
                   offset, len);
 }
 
 ZOR_API ApiRtn ZOR_WriteUserData(int16_t cardIndex, int16_t offset, const uint8_t* pCode, int16_t len) {
-  return ApiFrame(0x0802, SysWriteUserData(cardIndex, offset, pCode, len), kSysSet, {tv::UChar("pCode", pCode)},
+  return ApiFrame(0x0802, SysWriteUserData(cardIndex, offset, pCode, len), kSysSet,
+                  {tv::UChar("pCode", len > 0 ? pCode : nullptr)},
                   "ZOR_WriteUserData(cardIndex=%d,offset=%d,len=%d,&pCode);rtn = 0x%X\n\n", cardIndex, offset, len);
 }
 

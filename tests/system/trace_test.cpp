@@ -108,6 +108,9 @@ class SysTraceTest : public zor::test::CardFixture {
          "ZOR_SetUserVal(cardIndex=0,index=3,value=-2);rtn = 0x0\n\n"},
         {"WriteUserData", Gate::Always, [] { return ZOR_WriteUserData(0, 16, bytes, 4); },
          "pCode = 65;\nZOR_WriteUserData(cardIndex=0,offset=16,len=4,&pCode);rtn = 0x0\n\n"},
+        // No byte of the data is valid, so none is read.
+        {"WriteUserData len 0", Gate::Always, [] { return ZOR_WriteUserData(0, 16, bytes, 0); },
+         "ZOR_WriteUserData(cardIndex=0,offset=16,len=0,&pCode);rtn = 0x42\n\n", true},
         {"UpLoadDeviceConfig", Gate::Always, [] { return ZOR_UpLoadDeviceConfig(4, "dev.cfg"); },
          "pathName = dev.cfg;\nZOR_UpLoadDeviceConfig(cardIndex=4,&pathName);rtn = 0x21\n\n", true},
         {"DownLoadDeviceConfig", Gate::Always, [] { return ZOR_DownLoadDeviceConfig(0, "/no/such.cfg"); },
@@ -161,6 +164,8 @@ class SysTraceTest : public zor::test::CardFixture {
          "pCode = 1;\nZOR_GetFactoryCode(cardIndex=0,&pCode);rtn = 0x0\n\n"},
         {"ReadUserData", Gate::Sys, [] { return ZOR_ReadUserData(0, 5, user, 4); },
          "pCodeArray = 'Z';\nZOR_ReadUserData(cardIndex=0,offset = 5,&pCodeArray,len = 4);rtn = 0x0\n\n"},
+        {"ReadUserData len -1", Gate::Sys, [] { return ZOR_ReadUserData(0, 5, bytes, -1); },
+         "ZOR_ReadUserData(cardIndex=0,offset = 5,&pCodeArray,len = -1);rtn = 0x42\n\n", true},
         // Get side, group 12
         {"GetUserVal", Gate::UserVal, [] { return ZOR_GetUserVal(0, 3, &i); },
          "pValue = -70000;\nZOR_GetUserVal(cardIndex=0,index=3,&pValue);rtn = 0x0\n\n"},
