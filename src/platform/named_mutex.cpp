@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace zor::platform {
@@ -99,6 +101,21 @@ Found OpenExisting(const std::string& object, SharedMutex** out) {
   return Found::Failed;
 }
 
+// The test hook's namespace, or null when unset or not a plain word.
+const char* TestNamespace() {
+  const char* ns = std::getenv("ZOR_MUTEX_NAMESPACE");
+  if (ns == nullptr) return nullptr;
+  const size_t n = std::strlen(ns);
+  if (n == 0 || n > 64) return nullptr;
+  for (size_t i = 0; i < n; ++i) {
+    const char c = ns[i];
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                       c == '-' || c == '.';
+    if (!plain) return nullptr;
+  }
+  return ns;
+}
+
 }  // namespace
 
 struct NamedMutex {
@@ -106,7 +123,9 @@ struct NamedMutex {
 };
 
 std::string NamedMutexObjectName(const char* name) {
-  return "/zor." + std::to_string(static_cast<unsigned long>(geteuid())) + "." + name;
+  std::string object = "/zor." + std::to_string(static_cast<unsigned long>(geteuid())) + ".";
+  if (const char* ns = TestNamespace()) object += std::string(ns) + ".";
+  return object + name;
 }
 
 NamedMutex* NamedMutexOpen(const char* name) {

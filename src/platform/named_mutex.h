@@ -1,6 +1,11 @@
 // Mutexes shared by name between all processes of the user: a robust,
 // recursive, process-shared pthread mutex in the shared-memory object
 // "/zor.<uid>.<name>".
+//
+// Test hook: while $ZOR_MUTEX_NAMESPACE holds a namespace (1 to 64 letters,
+// digits, '_', '-' or '.'), the objects are "/zor.<uid>.<namespace>.<name>",
+// so that test processes running side by side do not share the cards'
+// mutexes.  Applications leave it unset; any other value is ignored.
 #pragma once
 #include <string>
 
@@ -18,7 +23,8 @@ void NamedMutexClose(NamedMutex* mutex);  // the object itself stays for other p
 bool NamedMutexLock(NamedMutex* mutex);
 bool NamedMutexUnlock(NamedMutex* mutex);  // false when the caller does not hold it
 
-// "/zor.<uid>.<name>"
+// "/zor.<uid>.<name>", or "/zor.<uid>.<namespace>.<name>" (test hook above);
+// the variable is read at every open.
 std::string NamedMutexObjectName(const char* name);
 // Removes the shared object (tests that use names of their own clean up with it).
 void NamedMutexRemove(const char* name);

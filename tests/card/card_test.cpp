@@ -128,9 +128,8 @@ class TwoCardTest : public CardTest {
 class NoCardTest : public CardTest {
   std::vector<sim::CardSpec> Cards() const override { return {}; }
 };
-// The named mutexes are shared by every process of the user, test programs
-// running side by side included: the tests that hold a lock for a while use
-// cards of their own.
+// The tests that hold a lock for a while use cards 2 and 3, which also shows
+// open and close on cards other than 0.
 template <uint8_t N>
 class NumberedCardTest : public CardTest {
  protected:

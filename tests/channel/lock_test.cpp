@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "card_fixture.h"
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/dsp.h"
+#include "platform/named_mutex.h"
 
 namespace zor {
 namespace {
@@ -23,7 +25,10 @@ struct SlotOps {
   int32_t unlockCode;
 };
 
-class LockOps : public ::testing::TestWithParam<SlotOps> {};
+class LockOps : public ::testing::TestWithParam<SlotOps> {
+ protected:
+  void SetUp() override { test::UsePrivateCardMutexes(); }
+};
 
 TEST_P(LockOps, LockIsReentrantAndAStrangersUnlockFails) {
   const SlotOps& s = GetParam();
@@ -59,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CardMutexes, CardIndexOutsideTheTable) {
+  test::UsePrivateCardMutexes();
   EXPECT_EQ(CardMutexOpen(4), ERR_CARD_INDEX);
   EXPECT_EQ(CardMutexOpen(-1), ERR_CARD_INDEX);
   EXPECT_EQ(CardMutexClose(4), ERR_CARD_INDEX);
@@ -66,6 +72,7 @@ TEST(CardMutexes, CardIndexOutsideTheTable) {
 }
 
 TEST(CardMutexes, GuardsNest) {
+  test::UsePrivateCardMutexes();
   CardLockGuard outer(1, CardMutexSlot::ArmFifo);
   ASSERT_EQ(outer.code(), 0);
   {
@@ -82,6 +89,7 @@ TEST(CardMutexes, GuardsNest) {
 class CardMutexProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::UsePrivateCardMutexes();  // inherited by the child, which opens the same names
     void* p = mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(p, MAP_FAILED);
     counter_ = static_cast<volatile long*>(p);
@@ -106,6 +114,9 @@ class CardMutexProcesses : public ::testing::Test {
 };
 
 TEST_F(CardMutexProcesses, TwoProcessesSerialiseOnTheSameNames) {
+  // The test process's own namespace, which the child inherits.
+  ASSERT_NE(std::getenv("ZOR_MUTEX_NAMESPACE"), nullptr);
+  EXPECT_EQ(access(("/dev/shm" + platform::NamedMutexObjectName("DspCmdMutex3")).c_str(), F_OK), 0);
   const pid_t pid = fork();
   if (pid == 0) {
     CardMutexOpen(3);  // its own handles, opened by name
@@ -132,6 +143,7 @@ TEST_F(CardMutexProcesses, AHolderThatDiedLeavesTheMutexToTheNext) {
 }
 
 TEST(CardState, AfterLoadEveryChannelFindsTheCardClosed) {
+  test::UsePrivateCardMutexes();
   CardStateResetForTest();
   ArmFifoFrame frame{};
   uint8_t buf[4];

@@ -7,12 +7,40 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace zor::platform {
 namespace {
+
+// Sets or clears the test hook's namespace for a scope.
+class ScopedNamespace {
+ public:
+  explicit ScopedNamespace(const char* value) {
+    if (const char* old = std::getenv("ZOR_MUTEX_NAMESPACE")) saved_ = old;
+    if (value) {
+      setenv("ZOR_MUTEX_NAMESPACE", value, 1);
+    } else {
+      unsetenv("ZOR_MUTEX_NAMESPACE");
+    }
+  }
+  ~ScopedNamespace() {
+    if (saved_) {
+      setenv("ZOR_MUTEX_NAMESPACE", saved_->c_str(), 1);
+    } else {
+      unsetenv("ZOR_MUTEX_NAMESPACE");
+    }
+  }
+  ScopedNamespace(const ScopedNamespace&) = delete;
+  ScopedNamespace& operator=(const ScopedNamespace&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
 
 // A name of this test process alone, removed again at the end.
 class NamedMutexTest : public ::testing::Test {
@@ -133,6 +161,7 @@ TEST_F(NamedMutexTest, AbandonedByAThreadIsTakenOver) {
 }
 
 TEST_F(NamedMutexTest, ObjectIsPerUserAndClosedToOthers) {
+  ScopedNamespace plain(nullptr);
   NamedMutex* m = NamedMutexOpen(name_.c_str());
   ASSERT_NE(m, nullptr);
   const std::string object = NamedMutexObjectName(name_.c_str());
@@ -145,6 +174,52 @@ TEST_F(NamedMutexTest, ObjectIsPerUserAndClosedToOthers) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(st.st_uid, geteuid());
   NamedMutexClose(m);
+}
+
+// The test hook: a namespace puts the objects apart from the user's, and
+// values that are not a plain word are ignored.
+TEST_F(NamedMutexTest, ANamespaceKeepsItsObjectsApart) {
+  const std::string user = "/zor." + std::to_string(geteuid()) + ".";
+  const std::string ns = "ns-" + std::to_string(getpid());
+  NamedMutex* plain = nullptr;
+  {
+    ScopedNamespace unset(nullptr);
+    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_);
+    plain = NamedMutexOpen(name_.c_str());
+  }
+  for (const char* ignored : {"", "a/b", "a b", "x\\y"}) {
+    ScopedNamespace bad(ignored);
+    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_) << ignored;
+  }
+  {
+    ScopedNamespace longOne(std::string(65, 'n').c_str());
+    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_);
+  }
+  ScopedNamespace spaced(ns.c_str());
+  EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + ns + "." + name_);
+  NamedMutex* own = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(own, nullptr);
+  const int fd = shm_open((user + ns + "." + name_).c_str(), O_RDONLY, 0);
+  EXPECT_GE(fd, 0);
+  if (fd >= 0) close(fd);
+
+  // Held under the user's name, free under the namespace's.
+  ASSERT_TRUE(NamedMutexLock(plain));
+  std::atomic<bool> took{false};
+  std::thread other([&] {
+    if (NamedMutexLock(own)) {
+      took = true;
+      NamedMutexUnlock(own);
+    }
+  });
+  for (int i = 0; i < 10000 && !took; ++i) usleep(1000);
+  EXPECT_TRUE(took);
+  NamedMutexUnlock(plain);
+  other.join();
+  NamedMutexClose(own);
+  NamedMutexClose(plain);
+  NamedMutexRemove(name_.c_str());  // the namespace's object; TearDown removes the user's
 }
 
 TEST_F(NamedMutexTest, AnObjectOpenToOthersIsNotTaken) {

@@ -1,14 +1,22 @@
 #include "card_fixture.h"
 
+#include <dirent.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
+#include "channel/lock.h"
 #include "platform/clock.h"
+#include "platform/named_mutex.h"
 
 namespace zor::test {
 
@@ -63,7 +71,37 @@ void VirtualSleep(uint32_t ms) {
   g_clock->perf.fetch_add(uint64_t{ms} * 1000000u);
 }
 
+// The objects of the namespace this process made ("zor.<uid>.<ns>."), removed
+// when it exits.
+char g_ownPrefix[128];
+pid_t g_ownPid = 0;
+
+void RemoveOwnNamespace() {
+  if (g_ownPid != getpid()) return;  // a forked child leaves them to its parent
+  DIR* dir = opendir("/dev/shm");
+  if (dir == nullptr) return;
+  std::vector<std::string> names;
+  while (const dirent* e = readdir(dir)) {
+    if (std::strncmp(e->d_name, g_ownPrefix, std::strlen(g_ownPrefix)) == 0) names.push_back(e->d_name);
+  }
+  closedir(dir);
+  for (const std::string& name : names) shm_unlink(("/" + name).c_str());
+}
+
 }  // namespace
+
+void UsePrivateCardMutexes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (std::getenv("ZOR_MUTEX_NAMESPACE") == nullptr) {
+      setenv("ZOR_MUTEX_NAMESPACE", ("test-" + std::to_string(getpid())).c_str(), 1);
+      std::snprintf(g_ownPrefix, sizeof g_ownPrefix, "%s", platform::NamedMutexObjectName("").c_str() + 1);
+      g_ownPid = getpid();
+      std::atexit(RemoveOwnNamespace);
+    }
+    for (int16_t c = 0; c < CARD_NUM_MAX; ++c) CardMutexOpen(c);
+  });
+}
 
 // ---------------------------------------------------------------- Words
 
@@ -115,6 +153,7 @@ void VirtualClock::OnTickRead(std::function<void(uint32_t)> callback) { g_clock-
 // ---------------------------------------------------------------- fixture
 
 void CardFixture::SetUp() {
+  UsePrivateCardMutexes();
   config_ = Config();
   devices_ = std::make_unique<sim::DeviceDir>(config_.cards);
   savedDeviceDir_ = SwapDeviceDir(devices_->path());
@@ -186,7 +225,10 @@ std::unique_ptr<VirtualClock> CardFixture::UseVirtualTime(const VirtualClock::Op
 
 // ---------------------------------------------------------------- ScopedDeviceDir
 
-ScopedDeviceDir::ScopedDeviceDir(const std::string& path) : saved_(SwapDeviceDir(path)) { CardStateResetForTest(); }
+ScopedDeviceDir::ScopedDeviceDir(const std::string& path) : saved_(SwapDeviceDir(path)) {
+  UsePrivateCardMutexes();
+  CardStateResetForTest();
+}
 
 ScopedDeviceDir::~ScopedDeviceDir() {
   CardStateResetForTest();
