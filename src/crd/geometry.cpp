@@ -139,11 +139,13 @@ int32_t CrdGeoArcThreePoint(const CrdVec3& start, const CrdVec3& mid, const CrdV
   const CrdVec3 bHat = (1.0 / bLen) * b;
   if (std::fabs(Dot((1.0 / aLen) * a, bHat)) > 0.99999999) return CRD_GEO_COLLINEAR;
 
-  out.normal = Unit(Cross(mid - start, end - mid));
+  // From the chord directions: on a small, flat arc the product of the
+  // chords themselves may fall below the normalising threshold.
+  const CrdVec3 aHat = (-1.0 / aLen) * a;  // unit(mid - start)
+  out.normal = Unit(Cross(aHat, bHat));
   // The centre lies on both perpendicular bisectors, of (mid, end) along w
   // and of (start, mid).
   const CrdVec3 w = Unit(Cross(out.normal, bHat));
-  const CrdVec3 aHat = Unit(mid - start);
   const CrdVec3 m1 = 0.5 * (start + mid);
   const CrdVec3 m2 = 0.5 * (mid + end);
   const double t = (Dot(aHat, m1) - Dot(aHat, m2)) / Dot(aHat, w);
@@ -151,8 +153,12 @@ int32_t CrdGeoArcThreePoint(const CrdVec3& start, const CrdVec3& mid, const CrdV
   out.radius = std::sqrt(bLen * bLen / 4.0 + t * t);
 
   const double inv = 1.0 / out.radius;
-  const double phi = std::acos(Clamp1(Dot(inv * (out.centre - start), inv * (out.centre - end))));
-  const CrdVec3 q = Unit(Cross(start - out.centre, end - out.centre));
+  const CrdVec3 toStart = inv * (out.centre - start);
+  const CrdVec3 toEnd = inv * (out.centre - end);
+  const double phi = std::acos(Clamp1(Dot(toStart, toEnd)));
+  // From unit radii as well, so that only a diameter, not a small radius,
+  // leaves q unnormalised.
+  const CrdVec3 q = Unit(Cross(toStart, toEnd));
   const CrdVec3 dq = q - out.normal;
   const bool differs = std::fabs(dq.x) >= 1e-6 || std::fabs(dq.y) >= 1e-6 || std::fabs(dq.z) >= 1e-6;
   const double sweep = differs ? kTwoPi - phi : phi;

@@ -173,6 +173,13 @@ TEST(CrdGeoArcThreePoint, CentreRadiusSweepAndMidOnTheArc) {
       {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, CRD_GEO_OK, {0, 0, 0}, 1, kPi},   // on a diameter
       {{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, CRD_GEO_OK, {0, 0, 0}, 1, kPi},   // clockwise about +z
       {{1, 0, 2}, {0, 1, 2}, {0, 0, 3}, CRD_GEO_OK, {1.0 / 3, 1.0 / 3, 7.0 / 3}, std::sqrt(2.0 / 3), 4 * kPi / 3},
+      // Small arcs, whose chord products lie below the normalising threshold:
+      // a flat one (sagitta 2e-6 on a chord of 2e-3) and one just short of a
+      // half turn.
+      {{-1e-3, 0, 0}, {0, 2e-6, 0}, {1e-3, 0, 0}, CRD_GEO_OK, {0, 2e-6 - 0.250001, 0}, 0.250001,
+       2 * std::asin(1e-3 / 0.250001)},
+      {{1e-3, 0, 0}, {0, 1e-3, 0}, {1e-3 * std::cos(kPi - 0.005), 1e-3 * std::sin(kPi - 0.005), 0}, CRD_GEO_OK,
+       {0, 0, 0}, 1e-3, kPi - 0.005},
       {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, CRD_GEO_COLLINEAR},
       {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, CRD_GEO_COLLINEAR},  // start = end
       {{0, 0, 0}, {5e-7, 0, 0}, {1, 1, 0}, CRD_GEO_DEGENERATE},
