@@ -39,7 +39,7 @@ void ScriptVirtualCard(zor::sim::VirtualCard& card) {
 void CardSection(Demo& demo, int16_t card) {
   uint16_t option = 0;
   demo.Call("ZOR_GetOpenCardOption(card, &option)", ZOR_GetOpenCardOption(card, &option));
-  std::printf("    access mode %u (%s)\n", option, option == 4 ? "mapped window" : option == 1 ? "driver requests" : "closed");
+  std::printf("    access mode %u (%s)\n", static_cast<unsigned>(option), option == 4 ? "mapped window" : option == 1 ? "driver requests" : "closed");
 }
 const DemoSection kCards(10, "card", CardSection);
 
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
   uint16_t count = 0;
   uint16_t numbers[CARD_NUM_MAX] = {};
   demo.Call("ZOR_GetCardsNum(&count, numbers)", ZOR_GetCardsNum(&count, numbers));
-  std::printf("  %u card(s):", count);
-  for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) std::printf(" interface %u -> card %d;", i, static_cast<int16_t>(numbers[i]));
+  std::printf("  %u card(s):", static_cast<unsigned>(count));
+  for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) std::printf(" interface %u -> card %d;", static_cast<unsigned>(i), static_cast<int>(static_cast<int16_t>(numbers[i])));
   std::printf("\n");
 
   // A result carries the function's identifier and the reason.
