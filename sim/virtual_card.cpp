@@ -59,7 +59,8 @@ std::vector<uint32_t> ArmRequest::words() const {
 // ---------------------------------------------------------------- window
 
 VirtualCard::VirtualCard(const std::string& dir, const CardSpec& setup) : dir_(dir), size_(setup.windowSize) {
-  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) Fail("mkdir " + dir);
+  // A folder of its own: the card removes it at the end.
+  if (mkdir(dir.c_str(), 0700) != 0) Fail("mkdir " + dir);
   if (setup.capabilities) WriteTextFile(dir + "/capabilities", std::to_string(*setup.capabilities) + "\n");
   if (size_ > 0) {
     const std::string file = dir + "/resource0";

@@ -115,7 +115,8 @@ enum class ArmFault {
 
 class VirtualCard {
  public:
-  VirtualCard(const std::string& dir, const CardSpec& setup);  // creates dir and its files
+  // Creates dir (which must not exist yet: it is removed at the end) and its files.
+  VirtualCard(const std::string& dir, const CardSpec& setup);
   ~VirtualCard();
   VirtualCard(const VirtualCard&) = delete;
   VirtualCard& operator=(const VirtualCard&) = delete;

@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "card_fixture.h"
 #include "channel/card.h"
@@ -30,6 +32,25 @@ std::string CardSimPath() {
     dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
   }
   return dir + "/zor-cardsim";
+}
+
+// Runs the program to its end, its errors to /dev/null; the exit status, or -1.
+int RunToEnd(std::vector<std::string> args) {
+  const std::string path = CardSimPath();
+  args.insert(args.begin(), path);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class CardSimProcess : public ::testing::Test {
@@ -120,25 +141,23 @@ TEST_F(CardSimProcess, NoMapLeavesOnlyDriverRequests) {
   EXPECT_EQ(Stop(), 0);
 }
 
+// It removes only what it made: an interface folder that is there already is
+// refused and left alone.
+TEST_F(CardSimProcess, LeavesAFolderThatWasThereAlone) {
+  const std::string mine = dir_ + "/card00";
+  ASSERT_EQ(mkdir(dir_.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
+  { std::ofstream(mine + "/notes.txt") << "keep"; }
+  EXPECT_EQ(RunToEnd({"--dir", dir_, "--cards", "0"}), 1);
+  EXPECT_TRUE(std::filesystem::exists(mine + "/notes.txt"));
+  EXPECT_FALSE(std::filesystem::exists(mine + "/resource0"));
+}
+
 TEST_F(CardSimProcess, RejectsBadArguments) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--cards", "0"}, {"--dir", "/tmp/x"}, {"--dir", "/tmp/x", "--cards", "0,300"},
         {"--dir", "/tmp/x", "--cards", "zero"}, {"--bogus"}}) {
-    std::vector<std::string> full = args;
-    const std::string path = CardSimPath();
-    full.insert(full.begin(), path);
-    std::vector<char*> argv;
-    for (std::string& a : full) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args.back();
+    EXPECT_EQ(RunToEnd(args), 2) << args.back();
   }
 }
 
