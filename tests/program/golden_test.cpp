@@ -103,6 +103,8 @@ const EncodingCase kEncodings[] = {
     {"ConstantIndexIsScalar", "int a[4];\n", "Plc_ServoOn(a[2], 1);", W{0x0250, 2, 1}, W{1, 3}},
     {"DelayKeepsLowWord", "", "Plc_Delay(70000);", W{0x0020, 70000 & 0xFFFF}, W{0}},
     {"TwoWordArgument", "", "Plc_SetUserVal(1, 0x12345);", W{0x0350, 1, 0x2345, 0x1}, W{0}},
+    {"LargestDecimalLiteral", "", "Plc_SetUserVal(1, 2147483647);", W{0x0350, 1, 0xFFFF, 0x7FFF}, W{0}},
+    {"LargestHexLiteral", "", "Plc_SetUserVal(1, 0x7FFFFFFF);", W{0x0350, 1, 0xFFFF, 0x7FFF}, W{0}},
     {"NegativeDefineArgument", "#define M -2\n", "Plc_Delay(M);", W{0x0020, 0xFFFE}, W{0}},
     {"FieldReference", "TTrapPrm t;\n", "Plc_GetUserVal(0, &t.smoothTime);", W{0x0351, 0, 3}, W{2, 3}},
     {"CopyIntLiteralToDouble", "double x;\n", "x = 3;", W{kCopy, 2, k3[0], k3[1], k3[2], k3[3], 2, 0}, W{8, 3}},
