@@ -3,6 +3,7 @@
 // its middle within the tolerance of the corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,7 +48,10 @@ class CrdCornerTest : public CrdPlanFixture {
     const double pLen = p.length, qLen = q.length;
     const uint32_t before = ctx().count;
     EXPECT_EQ(CrdTransInsert(ctx(), q, 77), 0);
-    EXPECT_EQ(ctx().count, before + 1);
+    if (ctx().count != before + 1) {
+      ADD_FAILURE() << "no transition record";
+      return -1;
+    }
     const CrdSegment& t = *CrdPlanBack(ctx(), 0);
     const CrdSegment& pp = *CrdPlanBack(ctx(), 1);
     EXPECT_EQ(t.type, CRD_SEG_TRANS_ARC);
@@ -151,6 +155,123 @@ TEST_F(CrdCornerTest, TransitionsWithArcs) {
     const double mid = Transition(c.p, q, 0.01);
     EXPECT_GT(mid, 0);
     EXPECT_LE(mid, 0.01 * (1 + 1e-9));
+  }
+}
+
+// Distance of x from the path of a record as built: a line segment, or an
+// arc within its sweep (beyond it, the nearer end point).
+double PathDistance(const CrdSegment& s, const CrdVec3& x) {
+  if (s.type == CRD_SEG_LINE) {
+    const CrdLineGeom& l = s.geom.line;
+    const double u = std::clamp(Dot(x - l.start, l.dir), 0.0, l.lineLength);
+    return Norm(x - (l.start + u * l.dir));
+  }
+  const CrdArcGeom& a = s.geom.arc;
+  const CrdVec3 rx = x - a.centre;
+  double th = std::atan2(Dot(rx, a.t0), Dot(rx, a.r0));
+  if (th < 0) th += 2 * kPi;
+  const double sweep = a.arcLength / a.radius;
+  if (th <= sweep) return std::fabs(Norm(rx) - a.radius);
+  return std::min(Norm(x - (a.centre + a.r0)), Norm(x - a.end));
+}
+
+TEST_F(CrdCornerTest, EveryKindAndSideStaysWithinTheToleranceOfThePath) {
+  // P arrives at the origin along +x, Q leaves it at the angle `turn`; arcs
+  // bend left (about +z) or right (about -z).  On arcs the middle of the
+  // transition may lie further than tol from the corner, but no point of it
+  // further than tol from the path.
+  enum Shape { kLine, kLeft, kRight };
+  const CrdVec3 J{0, 0, 0};
+  auto arriving = [&](Shape shape, double rho) {
+    if (shape == kLine) return LineRecord({-2, 0, 0}, J);
+    const double side = shape == kLeft ? 1 : -1;
+    const CrdVec3 centre{0, side * rho, 0};
+    // One radian before the origin on that circle.
+    const CrdVec3 start = centre + rho * CrdVec3{std::sin(-1.0), -side * std::cos(-1.0), 0};
+    CrdArcGeom g{};
+    EXPECT_EQ(CrdGeoArcAngle(start, centre, {0, 0, side}, 1.0, g), CRD_GEO_OK);
+    return ArcRecord(g);
+  };
+  auto leaving = [&](Shape shape, double rho, double turn) {
+    const CrdVec3 d{std::cos(turn), std::sin(turn), 0};
+    if (shape == kLine) return LineRecord(J, 2.0 * d);
+    const double side = shape == kLeft ? 1 : -1;
+    CrdArcGeom g{};
+    EXPECT_EQ(CrdGeoArcAngle(J, rho * Cross({0, 0, side}, d), {0, 0, side}, 1.0, g), CRD_GEO_OK);
+    return ArcRecord(g);
+  };
+  int made = 0;
+  for (Shape ps : {kLine, kLeft, kRight}) {
+    for (Shape qs : {kLine, kLeft, kRight}) {
+      for (double rho : {0.5, 4.0}) {
+        for (double turn : {-2.5, -1.2, -0.3, 0.3, 1.2, 2.5}) {
+          for (double tol : {0.01, 0.2}) {
+            SCOPED_TRACE(testing::Message() << ps << " " << qs << " rho " << rho << " turn " << turn << " tol " << tol);
+            SetUpWindow(20);
+            const CrdSegment p = arriving(ps, rho);
+            CrdSegment q = leaving(qs, rho, turn);
+            const CrdSegment q0 = q;
+            if (Transition(p, q, tol) < 0) continue;
+            const CrdArcGeom& g = CrdPlanBack(ctx(), 0)->geom.arc;
+            const double sweep = g.arcLength / g.radius;
+            for (int k = 0; k <= 32; ++k) {
+              const double th = sweep * k / 32;
+              const CrdVec3 x = g.centre + std::cos(th) * g.r0 + std::sin(th) * g.t0;
+              EXPECT_LE(std::min(PathDistance(p, x), PathDistance(q0, x)), tol * (1 + 1e-9)) << k;
+            }
+            ++made;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(made, 3 * 3 * 2 * 6 * 2);
+}
+
+TEST_F(CrdCornerTest, ArcSidesLimitTheRadius) {
+  // Right-angle turns from +x to +y (or -y) at the origin with a loose
+  // tolerance, so that the share an arc may give up sets the radius: with
+  // the transition inside the arc's circle tan(h - a/4) sin(a/4) rho, outside
+  // it tan(h) a rho, where a is the part of the sweep (at most h inside, at
+  // most pi/2 outside).  Radii 1, h = pi/4, lines of length 2.
+  auto arcInto = [](double sweep) {  // ends at the origin going +x, about (0, 1, 0)
+    CrdArcGeom g{};
+    EXPECT_EQ(CrdGeoArcAngle({-std::sin(sweep), 1 - std::cos(sweep), 0}, {0, 1, 0}, kZ, sweep, g), CRD_GEO_OK);
+    return ArcRecord(g);
+  };
+  auto arcOut = [](const CrdVec3& centre, const CrdVec3& normal, double sweep) {
+    CrdArcGeom g{};
+    EXPECT_EQ(CrdGeoArcAngle({0, 0, 0}, centre, normal, sweep, g), CRD_GEO_OK);
+    return ArcRecord(g);
+  };
+  const CrdSegment line = LineRecord({-2, 0, 0}, {0, 0, 0});
+  const double h = kPi / 4;
+  auto inside = [&](double a, double hEff) { return std::tan(hEff) * std::sin(a / 4); };
+  struct Case {
+    const char* name;
+    CrdSegment p, q;
+    double radius;
+  } cases[] = {
+      // Line, then an arc bending with the turn (inside): a = min(h, sweep / 3).
+      {"line, arc inside, a = h", line, arcOut({-1, 0, 0}, kZ, 3.0), inside(h, h - h / 4)},
+      {"line, arc inside, a = sweep / 3", line, arcOut({-1, 0, 0}, kZ, 0.6), inside(0.2, h - 0.05)},
+      // Bending against it (outside): a = min(pi/2, sweep / 3).
+      {"line, arc outside", line, arcOut({1, 0, 0}, -kZ, 0.3), 0.1},
+      {"short line, arc outside", LineRecord({-0.05, 0, 0}, {0, 0, 0}), arcOut({1, 0, 0}, -kZ, 3.0), 0.05},
+      // Arc, then a line turning towards its centre (inside): a = min(2 sweep / 3, h).
+      {"arc, line inside, a = h", arcInto(3.0), LineRecord({0, 0, 0}, {0, 2, 0}), inside(h, h - h / 4)},
+      {"arc, line inside, a = 2 sweep / 3", arcInto(0.3), LineRecord({0, 0, 0}, {0, 2, 0}), inside(0.2, h - 0.05)},
+      {"arc, line outside", arcInto(0.3), LineRecord({0, 0, 0}, {0, -2, 0}), 0.2},
+      // Arc into arc, both inside: the smaller limit with the smaller half angle.
+      {"arc, arc inside both", arcInto(3.0), arcOut({-1, 0, 0}, kZ, 0.6),
+       std::tan(h - h / 4) * std::sin(0.05)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpWindow(20);
+    CrdSegment q = c.q;
+    if (Transition(c.p, q, 1.0) < 0) continue;
+    EXPECT_NEAR(CrdPlanBack(ctx(), 0)->geom.arc.radius, c.radius, 1e-12);
   }
 }
 
