@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "crd_fixture.h"
@@ -248,6 +250,68 @@ TEST_F(CrdSpeedTest, BrakingLongerThanTheWindowIsPlannedWithinIt) {
   }
   ASSERT_EQ(sent.size(), 30u);
   for (double e : sent) EXPECT_NEAR(e, 2000.0, 1e-9);
+}
+
+TEST_F(CrdSpeedTest, BackPassEndsWhereAFullPassWouldChangeNothing) {
+  // A mixed path (lines, arcs bending either way, helices, outputs between
+  // them, transition arcs and corners), drained as the transfer does.  After
+  // every segment the planned end speeds equal those of a pass over the
+  // whole window from its newest motion record, which never stops early.
+  std::mt19937 gen(11);
+  auto uniform = [&] { return gen() / 4294967296.0; };  // 0..1
+  double heading = 0;
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    tgtVel = 10 + 60 * uniform();
+    acc = 200 + 2000 * uniform();
+    dec = 200 + 2000 * uniform();
+    ctx().transCode = i % 50 < 10 ? 1 : 2;
+    heading += uniform() < 0.3 ? 0 : 2.5 * (2 * uniform() - 1);
+    const CrdVec3 d{std::cos(heading), std::sin(heading), 0};
+    const CrdVec3 S = PathEnd();
+    const double len = 0.01 + 2 * uniform();
+    const double kind = uniform();
+    if (kind < 0.7) {
+      LineTo(S + len * d);
+    } else {
+      const CrdVec3 n{0, 0, uniform() < 0.5 ? 1.0 : -1.0};
+      const double sweep = 0.2 + 3 * uniform();
+      if (kind < 0.9) {
+        CrdArcGeom g{};
+        ASSERT_EQ(CrdGeoArcAngle(S, S + len * Cross(n, d), n, sweep, g), CRD_GEO_OK);
+        Plan(ArcRecord(g));
+      } else {
+        Plan(HelixRecord(S + len * Cross(n, d), n, sweep, 2 * uniform() - 1));
+      }
+      heading += n.z * sweep;
+    }
+    if (uniform() < 0.05) {
+      CrdSegment out{};
+      out.type = CRD_SEG_OUTPUT;
+      ASSERT_EQ(CrdPlanPush(ctx(), out), 0);
+    }
+
+    double next = 0;  // the newest motion record plans a stop
+    const CrdSegment* c = nullptr;
+    for (uint32_t k = 0; k < ctx().count; ++k) {
+      const CrdSegment& p = *CrdPlanBack(ctx(), k);
+      if (!CrdIsMotion(p.type)) continue;
+      if (!c) {
+        EXPECT_EQ(p.exitSq, 0);
+      } else {
+        double e = 0;
+        if (p.junction == CRD_JUNC_CONTINUOUS || p.junction == CRD_JUNC_CORNER) {
+          const double vc = std::min(c->tgtVel, c->maxSpeed), vp = std::min(p.tgtVel, p.maxSpeed);
+          e = std::min({2 * std::min(c->dec, c->maxAcc) * c->length + next, vc * vc, vp * vp});
+          if (p.junction == CRD_JUNC_CORNER) e = std::min(e, p.cornerSq);
+        }
+        EXPECT_NEAR(p.exitSq, e, 1e-6 * (1 + e)) << "record " << k << " type " << p.type;
+        next = e;
+      }
+      c = &p;
+    }
+    while (CrdPlanFreeSlots(ctx()) <= 10) CrdPlanPopOldest(ctx());
+  }
 }
 
 TEST_F(CrdSpeedTest, BackPassStopsAtItsStepLimitAndAtPlainJunctions) {
