@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "platform/exe_dir.h"
 #include "program/script_state.h"
@@ -322,15 +323,21 @@ uint32_t ProgCompile(const char* pFileName, TWrongInfo* pWrongInfo) {
   return ProgCompileLocked(pFileName, pWrongInfo);
 }
 
-uint32_t ProgCompileLocked(const char* pFileName, TWrongInfo* pWrongInfo) {
-  if (pFileName == nullptr || pWrongInfo == nullptr) return ERR_NULL_ARG;
+namespace {
+
+// The error outputs on cleared storage: line 0, empty texts.
+void PointAtZero(TWrongInfo* pWrongInfo) {
+  char* zero = reinterpret_cast<char*>(&g_zeroWord);
+  pWrongInfo->pFileName = zero;
+  pWrongInfo->pLine = &g_zeroWord;
+  pWrongInfo->pMessage = zero;
+}
+
+uint32_t CompileResolved(const char* pFileName, TWrongInfo* pWrongInfo) {
   const std::string path = std::strlen(pFileName) > script::kMaxCallPath ? std::string()
                                                                           : script::ResolvePath(pFileName);
   if (path.empty()) {
-    char* zero = reinterpret_cast<char*>(&g_zeroWord);
-    pWrongInfo->pFileName = zero;
-    pWrongInfo->pLine = &g_zeroWord;
-    pWrongInfo->pMessage = zero;
+    PointAtZero(pWrongInfo);
     return ERR_PROG_PATH_LEN;
   }
   const uint32_t rc = script::CompileFile(path);
@@ -343,6 +350,18 @@ uint32_t ProgCompileLocked(const char* pFileName, TWrongInfo* pWrongInfo) {
   pWrongInfo->pLine = &g_wrongLine;
   pWrongInfo->pMessage = g_wrongMessage;
   return rc;
+}
+
+}  // namespace
+
+uint32_t ProgCompileLocked(const char* pFileName, TWrongInfo* pWrongInfo) {
+  if (pFileName == nullptr || pWrongInfo == nullptr) return ERR_NULL_ARG;
+  try {
+    return CompileResolved(pFileName, pWrongInfo);
+  } catch (const std::bad_alloc&) {  // a source too large for memory: nothing throws out of an export
+    PointAtZero(pWrongInfo);
+    return ERR_NO_MEMORY;
+  }
 }
 
 }  // namespace zor
