@@ -15,7 +15,7 @@
 #include "api/frame.h"
 #include "platform/socket_unix.h"
 #include "platform/trace_switches.h"
-#include "system/trace.h"
+#include "trace/trace.h"
 
 namespace {
 
@@ -33,10 +33,12 @@ struct PrivateSwitches {
   }
 };
 
+constexpr auto kTraced = zor::dsp::TraceOnly(
+    0x3101, zor::dsp::TracedWhen(zor::TraceWhen(zor::TraceGroup::Axis)),
+    "ZOR_GetAxPos(cardIndex=%d,axNo=%d,&pPos,&pVel);rtn = 0x%X\n\n",
+    zor::dsp::Show(zor::dsp::Line<2>(zor::dsp::kLong, "pPos"), zor::dsp::Line<3>(zor::dsp::kDouble, "pVel")));
 ApiRtn Traced(int16_t card, uint32_t reason, const int32_t* pPos, const double* pVel) {
-  return zor::ApiFrame(0x3101, reason, zor::TraceWhen(zor::TraceGroup::Axis),
-                       {zor::tv::Long("pPos", pPos), zor::tv::Double("pVel", pVel)},
-                       "ZOR_GetAxPos(cardIndex=%d,axNo=%d,&pPos,&pVel);rtn = 0x%X\n\n", card, int16_t{3});
+  return zor::ExportWith<kTraced>([&] { return reason; }, card, int16_t{3}, pPos, pVel);
 }
 
 void BM_UntracedFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "channel/card.h"
 #include "channel/dsp.h"
 #include "channel/lock.h"
+#include "axis/axis_rows.h"
 
 namespace zor {
 
@@ -69,6 +70,29 @@ int32_t AxGetActTorqEx(int16_t card, uint16_t axNo, int16_t* pActTrqArray, int16
   }
   std::memcpy(pActTrqArray, raw + skip, static_cast<size_t>(count) * sizeof(int16_t));
   return 0;
+}
+
+// The internal calls of other families: the rows' exchanges.
+int32_t AxSetMaxMtPara(int16_t card, uint16_t axNo, const TMtPara* pMtPara) {
+  return dsp::DspBody<axis_rows::kSetAxMaxMtPara>(card, axNo, pMtPara);
+}
+int32_t AxGetMaxMtPara(int16_t card, uint16_t axNo, TMtPara* pMtPara) {
+  return dsp::DspBody<axis_rows::kGetAxMaxMtPara>(card, axNo, pMtPara);
+}
+int32_t AxSetBondCfg(int16_t card, uint16_t axNo, uint16_t axType, uint16_t outputChn) {
+  return dsp::DspBody<axis_rows::kSetAxBondCfg>(card, axNo, axType, outputChn);
+}
+int32_t AxGetBondCfg(int16_t card, uint16_t axNo, uint16_t* pAxType, uint16_t* pOutputChn) {
+  return dsp::DspBody<axis_rows::kGetAxBondCfg>(card, axNo, pAxType, pOutputChn);
+}
+int32_t AxSetAttriPara(int16_t card, uint16_t axNo, const TAxAttriPara* pAxAttriPara) {
+  return dsp::DspBody<axis_rows::kSetAxAttriPara>(card, axNo, pAxAttriPara);
+}
+int32_t AxSetSafeCheck(int16_t card, uint16_t axNo, const TAxCheckEn* pAxCheckEn) {
+  return dsp::DspBody<axis_rows::kSetAxSafeCheck>(card, axNo, pAxCheckEn);
+}
+int32_t AxSetEmgMaxDecLmt(int16_t card, uint16_t axNo, uint16_t decLmtTime) {
+  return dsp::DspBody<axis_rows::kSetAxEmgMaxDecLmt>(card, axNo, decLmtTime);
 }
 
 }  // namespace zor

@@ -6,12 +6,12 @@
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
+#include "system/sys.h"
+#include "system/sys_rows.h"
 
 namespace zor {
 namespace {
 
-constexpr uint16_t kDspResMax = 0x0030;
-constexpr uint32_t kArmSetClock = 0x0117;
 constexpr uint16_t kResOpenA = 60;
 constexpr uint16_t kResOpenB = 61;
 
@@ -56,35 +56,10 @@ int32_t CardClose(int16_t card) {
   return CardDeviceClose(static_cast<uint16_t>(card));
 }  // released ArmFifo, DspCmdPro, DspCmd
 
-int32_t SysGetResMax(int16_t card, uint16_t type, uint16_t* pCount) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pCount == nullptr) return ERR_NULL_ARG;
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
-  DspCmdStart(card, kDspResMax);
-  DspCmdPushU16(card, type);
-  const uint32_t rc = DspCmdSend(card);
-  if (rc != 0) return static_cast<int32_t>(rc);
-  uint16_t count = 0;
-  if (!DspCmdPopU16(card, &count)) return ERR_DSP_READ;  // the answer holds no value
-  *pCount = count;
-  return 0;
-}
-
 int32_t SysSetCardClock(uint16_t card) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
-  const auto c = static_cast<int16_t>(card);
   const platform::LocalTime t = platform::GetLocalTime();
-  ArmFifoFrame frame{};
-  frame.command = kArmSetClock;
-  frame.wordCount = 7;
-  const int fields[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  for (int i = 0; i < 6; ++i) frame.data[i + 1] = static_cast<uint32_t>(fields[i]);
-  CardLockGuard lock(c, CardMutexSlot::ArmFifo);
-  if (lock.code() != 0) return lock.code();
-  const int32_t rc = ArmFifoSend(c, &frame);
-  if (rc != 0) return rc;
-  return static_cast<int32_t>(frame.data[0]);
+  return arm::ArmBody<sys_rows::kSetCardClock>(static_cast<int16_t>(card), t.year, t.month, t.day, t.hour, t.minute,
+                                                t.second);
 }
 
 int32_t CardGetCardsNum(uint16_t* pCardsNum, uint16_t* pCardNo) {

@@ -13,9 +13,6 @@ int32_t CardOpen(uint16_t card, int16_t option);
 // card, releases them in reverse order.  A closed card closes with 0.
 int32_t CardClose(int16_t card);
 
-// The card's maximum count of a resource type (Dsp 0x0030): 31 the number of
-// axes; 60 and 61 are read at open.
-int32_t SysGetResMax(int16_t card, uint16_t type, uint16_t* pCount);
 // Sets the card's clock from the host's local time (Arm 0x0117).
 int32_t SysSetCardClock(uint16_t card);
 

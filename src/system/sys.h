@@ -22,7 +22,10 @@ uint16_t HwTypeFromBits(uint32_t bits);
 // Work state of the local I/O board (Dsp 0x0401); 2 means working.
 inline constexpr uint16_t kBoardWorking = 2;
 
-// ---- motion processor (their definitions sit with the exports') ------------
+// ---- motion processor ---------------------------------------------------------
+// The card's maximum count of a resource type (Dsp 0x0030): 31 the number of
+// axes; 60 and 61 are read at open.
+int32_t SysGetResMax(int16_t card, uint16_t type, uint16_t* pCount);
 int32_t SysGetVersion(uint16_t card, uint16_t type, uint16_t* pVersion);  // 8 words
 int32_t SysGetVersionPro(uint16_t card, uint16_t* pVersion);              // 8 words
 int32_t LocalGetBoardWorkSts(uint16_t card, uint16_t* pValue);

@@ -3,7 +3,7 @@
 // and the composites (port links with the board state, versions by type).
 #include <cstring>
 
-#include "api/arm_export.h"
+#include "request/arm.h"
 #include "channel/bar0_layout.h"
 #include "system/sys.h"
 

@@ -1,20 +1,19 @@
-// Reads of the motion processor that other families call.
-#include "api/dsp_export.h"
+// Calls of the motion processor that other families make.
+#include "request/dsp.h"
 #include "system/sys.h"
+#include "system/sys_rows.h"
 
 namespace zor {
 
-namespace {
-using namespace dsp;
-constexpr auto kGetVersion = Dsp(0, 0x0040, kUntraced, "", Req(In<1>), Ans(Each<FixedN<8>, Col<2>>));
-constexpr auto kGetVersionPro = Dsp(0, 0x0232, kUntraced, "", Req(Const(5)), Ans(Each<FixedN<8>, Col<1>>), OnPro);
-constexpr auto kGetBoardWorkSts = Dsp(0, 0x0401, kUntraced, "", Ans(Out<1>));
-}  // namespace
+using namespace sys_rows;
 
 int32_t SysGetVersion(uint16_t card, uint16_t type, uint16_t* pVersion) {
-  return DspBody<kGetVersion>(card, type, pVersion);
+  return DspBody<kDspVersion>(card, type, pVersion);
 }
-int32_t SysGetVersionPro(uint16_t card, uint16_t* pVersion) { return DspBody<kGetVersionPro>(card, pVersion); }
+int32_t SysGetVersionPro(uint16_t card, uint16_t* pVersion) { return DspBody<kDspProVersion>(card, pVersion); }
 int32_t LocalGetBoardWorkSts(uint16_t card, uint16_t* pValue) { return DspBody<kGetBoardWorkSts>(card, pValue); }
+int32_t SysSetEmgFilter(int16_t card, uint16_t filter) { return DspBody<kSetEmgFilter>(card, filter); }
+int32_t SysSetEmgTrigLevelInv(int16_t card, uint16_t inverse) { return DspBody<kSetEmgTrigLevelInv>(card, inverse); }
+int32_t SysGetResMax(int16_t card, uint16_t type, uint16_t* pCount) { return DspBody<kGetResMax>(card, type, pCount); }
 
 }  // namespace zor

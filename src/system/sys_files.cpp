@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "api/arm_export.h"
+#include "request/arm.h"
 #include "system/sys.h"
 
 namespace zor {

@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "api/dsp_export.h"
+#include "api/frame.h"
 #include "card_fixture.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
@@ -37,7 +37,7 @@ constexpr auto kSetThing = Dsp(
         In<2, Wire::F32>, InRec<3, Rec2Wire>),
     Show(Member<3, &Rec2::mode>(kInt, "pRec.mode")));
 ApiRtn SetThing(int16_t card, int16_t index, double level, const Rec2* rec) {
-  return DspExport<kSetThing>(card, index, level, rec);
+  return Export<kSetThing>(card, index, level, rec);
 }
 
 // On the second mailbox: a skipped word, a float widened, a sign-extended
@@ -47,10 +47,10 @@ constexpr auto kGetThing = Dsp(0x7002, 0x0232, TracedWhen(TraceWhen(TraceGroup::
                                Req(In<1, Wire::U32>), Ans(Skip<Wire::U16>, Out<2, Wire::F32>),
                                Show(Line<2>(kDouble, "pValue")),
                                TextArgs([](const auto& a) { return std::tuple{std::get<0>(a), 0}; }));
-ApiRtn GetThing(int16_t card, int16_t index, double* value) { return DspExport<kGetThing>(card, index, value); }
+ApiRtn GetThing(int16_t card, int16_t index, double* value) { return Export<kGetThing>(card, index, value); }
 
 constexpr auto kQuiet = Dsp(0x7003, 0x0011, kUntraced, "");
-ApiRtn Quiet(int16_t card) { return DspExport<kQuiet>(card); }
+ApiRtn Quiet(int16_t card) { return Export<kQuiet>(card); }
 
 // A record field the card keeps one higher than the caller.
 constexpr auto kGetRec = Dsp(0x7004, 0x0012, kUntraced, "", Req(In<1>),

@@ -16,6 +16,7 @@
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "system/card.h"
+#include "system/sys.h"
 #include "card_fixture.h"
 #include "trace_monitor.h"
 #include "virtual_card.h"

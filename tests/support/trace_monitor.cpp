@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/trace_switches.h"
-#include "system/trace.h"
+#include "trace/trace.h"
 
 namespace zor::test {
 

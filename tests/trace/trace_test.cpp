@@ -18,7 +18,7 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
-#include "system/trace.h"
+#include "trace/trace.h"
 #include "trace_monitor.h"
 #include "zor/zor.h"
 
@@ -44,14 +44,16 @@ class TraceTest : public ::testing::Test {
 };
 
 // An export of a made-up family, as families write them.
-constexpr TraceGate kTestGet = TraceWhen(TraceGroup::Sys);
+constexpr auto kTestGet = dsp::TraceOnly(0x0405, dsp::TracedWhen(TraceWhen(TraceGroup::Sys)),
+                                         "ZOR_TestGetValue(cardIndex=%d,&pValue);rtn = 0x%X\n\n",
+                                         dsp::Show(dsp::Line<1>(TraceKind::Int, "pValue")));
+constexpr auto kTestSet = dsp::TraceOnly(0x0406, dsp::TracedWhen(kTraceAlways),
+                                         "ZOR_TestSetValue(cardIndex=%d,value=%d);rtn = 0x%X\n\n");
 ApiRtn TestGetValue(int16_t cardIndex, uint32_t reason, uint16_t* pValue) {
-  return ApiFrame(0x0405, reason, kTestGet, {tv::Int("pValue", pValue)},
-                  "ZOR_TestGetValue(cardIndex=%d,&pValue);rtn = 0x%X\n\n", cardIndex);
+  return ExportWith<kTestGet>([&] { return reason; }, cardIndex, pValue);
 }
 ApiRtn TestSetValue(int16_t cardIndex, uint32_t reason, int16_t value) {
-  return ApiFrame(0x0406, reason, kTraceAlways, {}, "ZOR_TestSetValue(cardIndex=%d,value=%d);rtn = 0x%X\n\n",
-                  cardIndex, value);
+  return ExportWith<kTestSet>([&] { return reason; }, cardIndex, value);
 }
 
 TEST(ApiResult, Composition) {

@@ -1,18 +1,17 @@
-// Regular Arm-mailbox calls and exports as one definition each, in the
-// manner of the Dsp definitions (api/dsp_export.h), whose checks, value lines
-// and trace the Arm definitions share.
+// Regular Arm-mailbox calls as one definition each, in the manner of the Dsp
+// definitions (request/dsp.h), whose checks, value lines and trace side the
+// Arm definitions share.
 //
 // A call is a command code, its word count N, and the call's fields in the
 // order of the frame's data words, from word 1 on:
 //
 //   constexpr auto kGetBoardCfg = arm::Arm(0x0011, 0x011D, 4, dsp::kUntraced, "",
 //                                          arm::Data(arm::In<1>, arm::Out<2>, arm::Out<3>));
-//   ZOR_API ApiRtn ZOR_GetBoardCfg(int16_t c, uint32_t t, uint32_t* v1, uint32_t* v2) {
-//     return arm::ArmExport<kGetBoardCfg>(c, t, v1, v2);   // checked, sent, composed, traced
-//   }
 //   int32_t SysGetBoardCfg(int16_t c, uint32_t t, uint32_t* v1, uint32_t* v2) {
-//     return arm::ArmBody<kGetBoardCfg>(c, t, v1, v2);     // the same exchange, raw result
+//     return arm::ArmBody<kGetBoardCfg>(c, t, v1, v2);     // the exchange, raw result
 //   }
+//
+// Its export (api/frame.h) is Export<kGetBoardCfg>(c, t, v1, v2).
 //
 // Fields refer to the export's arguments by position (0 is the card index).
 // Inputs are written before the exchange; outputs are read from the same
@@ -43,7 +42,7 @@
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/lock.h"
-#include "api/dsp_export.h"
+#include "request/dsp.h"
 
 namespace zor {
 
@@ -292,11 +291,13 @@ int32_t ArmBody(const A&... args) {
   return std::apply([&](const auto&... it) { return ArmCall(card, D.cmd, it.Field(a)...); }, D.fields.items);
 }
 
-template <const auto& D, class... A>
-ApiRtn ArmExport(const A&... args) {
-  return dsp::DspFinish<D>(ArmBody<D>(args...), args...);
-}
-
 }  // namespace arm
+
+// The exchange of a row of either mailbox.
+template <const auto& D, class... A>
+int32_t Body(const A&... args) {
+  if constexpr (requires { D.cmd.wordCount; }) return arm::ArmBody<D>(args...);
+  else return dsp::DspBody<D>(args...);
+}
 
 }  // namespace zor

@@ -1,4 +1,4 @@
-#include "system/trace.h"
+#include "trace/trace.h"
 
 #include <cstdio>
 #include <cstring>
