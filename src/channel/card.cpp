@@ -1,5 +1,9 @@
 #include "channel/card.h"
 
+#include <array>
+#include <atomic>
+#include <cstdlib>
+
 namespace zor {
 
 CardDeviceEntry g_cardDevices[CARD_NUM_MAX];
@@ -14,6 +18,31 @@ bool CardIsOpen(int32_t card) {
 int32_t CardCheckOpen(int32_t card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   return CardIsOpen(card) ? 0 : ERR_CARD_NOT_OPEN;
+}
+
+namespace {
+std::mutex g_hostLock;
+std::array<std::array<std::unique_ptr<CardHostState>, kCardHostSlots>, CARD_NUM_MAX> g_host;
+std::atomic<size_t> g_hostSlots{0};
+}  // namespace
+
+size_t CardHostNextSlot() {
+  const size_t slot = g_hostSlots.fetch_add(1);
+  if (slot >= kCardHostSlots) std::abort();  // a build with more families than slots
+  return slot;
+}
+
+CardHostState* CardHostFind(int32_t card, size_t slot, std::unique_ptr<CardHostState> (*make)()) {
+  std::lock_guard<std::mutex> lock(g_hostLock);
+  auto& p = g_host[static_cast<size_t>(card)][slot];
+  if (!p) p = make();
+  return p.get();
+}
+
+void CardHostResetForTest() {
+  std::lock_guard<std::mutex> lock(g_hostLock);
+  for (auto& card : g_host)
+    for (auto& p : card) p.reset();
 }
 
 }  // namespace zor

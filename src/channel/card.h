@@ -1,7 +1,12 @@
 // Per-card records: the driver connection and the access functions of the
 // card's memory windows.  Process-wide, indexed by card index 0..3.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include <type_traits>
 
 #include "zor/zor.h"
 
@@ -33,9 +38,36 @@ bool CardIsOpen(int32_t card);
 // ERR_CARD_INDEX, ERR_CARD_NOT_OPEN or 0: the test every channel makes first.
 int32_t CardCheckOpen(int32_t card);
 
+// ---------------------------------------------------------------------------
+// Host state of the families, per card: each family keeps its record (an
+// EtherCAT cache, group tables, program state) here instead of a global
+// array of its own.  The channel knows no family: a record is any type
+// derived from CardHostState, created on first use and dropped by the test
+// reset.  The record guards its own contents; CardHost only finds it.
+struct CardHostState {
+  virtual ~CardHostState() = default;
+};
+
+inline constexpr size_t kCardHostSlots = 32;
+size_t CardHostNextSlot();
+CardHostState* CardHostFind(int32_t card, size_t slot, std::unique_ptr<CardHostState> (*make)());
+
+template <class T>
+inline const size_t kCardHostSlotOf = CardHostNextSlot();
+
+// The card's record of type T; the caller has checked the card index.
+template <class T>
+T& CardHost(int32_t card) {
+  static_assert(std::is_base_of_v<CardHostState, T>);
+  return *static_cast<T*>(CardHostFind(card, kCardHostSlotOf<T>, [] {
+    return std::unique_ptr<CardHostState>(new T());
+  }));
+}
+
 // Tests only: closes every open card, forgets the enumeration (interface
 // count back to 0xFFFF, every record as at load) and clears the Dsp request
 // buffers, so that each test case starts from a freshly loaded library.
 void CardStateResetForTest();
+void CardHostResetForTest();  // the families' host records only
 
 }  // namespace zor

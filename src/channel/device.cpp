@@ -235,6 +235,7 @@ void CardStateResetForTest() {
   }
   g_interfaceCount = 0xFFFF;
   DspStateResetForTest();
+  CardHostResetForTest();
 }
 
 namespace {
