@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card_protocol.h"
 #include "zor/zor.h"
 #include "zor/zor_axis.h"
 
@@ -23,10 +24,10 @@ inline constexpr uint16_t kAxTypeEcat = 1;
 
 // Direct reads of the status area for count (1..32) consecutive axes from
 // axNo (axNo + count <= 64), without a mailbox request.
-inline constexpr uint32_t kAxStsArea = 0x12000;     // u32 per axis
-inline constexpr uint32_t kAxTorqueArea = 0x12100;  // i16 per axis
-inline constexpr uint32_t kAxPrfPosArea = 0x12200;  // i32 per axis
-inline constexpr uint32_t kAxEncPosArea = 0x12400;  // i32 per axis
+inline constexpr uint32_t kAxStsArea = bar0::kAxSts;
+inline constexpr uint32_t kAxTorqueArea = bar0::kAxTorque;
+inline constexpr uint32_t kAxPrfPosArea = bar0::kAxPrfPos;
+inline constexpr uint32_t kAxEncPosArea = bar0::kAxEncPos;
 inline constexpr int kAxDirectReadMax = 32;
 
 // No lock: the status words go straight into the caller's array.

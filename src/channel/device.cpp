@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "channel/dsp.h"
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "platform/driver.h"
 #include "platform/process.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "channel/card.h"
 #include "platform/clock.h"
 
@@ -20,10 +20,10 @@ constexpr int kBufferWords = 547;
 
 constexpr const uint32_t (&kMailboxOffset)[2] = bar0::kDspMailbox;
 
-constexpr uint32_t kStateWriting = 1;
-constexpr uint32_t kStatePosted = 2;
-constexpr uint32_t kStateWorking = 3;
-constexpr uint32_t kStateAnswer = 4;
+using bar0::dsp::kAnswered;
+using bar0::dsp::kPosted;
+using bar0::dsp::kWorking;
+using bar0::dsp::kWriting;
 
 // Host copy of a mailbox, the source of every write and the target of every read.
 struct MailboxImage {
@@ -84,9 +84,7 @@ bool PopValue(DspChan ch, int16_t card, T* out) {
 }
 
 uint16_t Checksum(int16_t count, const uint16_t* words) {
-  uint32_t sum = static_cast<uint16_t>(count);
-  for (int i = 0; i < count; ++i) sum += words[i];
-  return static_cast<uint16_t>(sum);
+  return bar0::dsp::Checksum(static_cast<uint16_t>(count), words, count > 0 ? static_cast<uint32_t>(count) : 0);
 }
 
 }  // namespace
@@ -121,15 +119,15 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   auto readState = [&] { return dev.readFn[0](card, 0, base, 4, 2, raw); };
 
   if (readState() < 1) return ERR_DSP_READ;
-  if (mb.state == kStateWorking) return ERR_DSP_BUSY;
+  if (mb.state == kWorking) return ERR_DSP_BUSY;
 
   const int16_t count = static_cast<int16_t>(c.buffer[kReqLen]);
   std::memcpy(mb.words, &c.buffer[kReqFirst], sizeof(uint16_t) * count);
   mb.count = count;
   mb.checksum = Checksum(count, mb.words);
-  mb.state = kStateWriting;
+  mb.state = kWriting;
   dev.writeFn[0](card, 0, base, 8 + 2 * static_cast<uint32_t>(count), 2, raw);
-  mb.state = kStatePosted;
+  mb.state = kPosted;
   dev.writeFn[0](card, 0, base, 4, 2, raw);
 
   // Poll without pause; the counter is read every few polls only, which
@@ -138,12 +136,12 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   int stray = 0;
   uint32_t polls = 0;
   readState();
-  while (mb.state != kStateAnswer) {
-    if (mb.state == kStatePosted || mb.state == kStateWorking) {
+  while (mb.state != kAnswered) {
+    if (mb.state == kPosted || mb.state == kWorking) {
       if ((++polls & 15) == 0 && platform::PerfCounter() >= deadline) {
         readState();
-        if (mb.state == kStateAnswer) break;
-        return mb.state == kStatePosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
+        if (mb.state == kAnswered) break;
+        return mb.state == kPosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
       }
     } else if (++stray >= 4) {
       return ERR_DSP_STATE;
@@ -165,7 +163,7 @@ uint32_t DspSend(DspChan ch, int16_t card) {
 int32_t DspReset(DspChan ch, int16_t card) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   MailboxImage& mb = Channel(ch, card)->mailbox;
-  mb.state = kStateAnswer;
+  mb.state = kAnswered;
   g_cardDevices[card].writeFn[0](card, 0, kMailboxOffset[static_cast<int>(ch)], 4, 2,
                                  reinterpret_cast<uint8_t*>(&mb));
   return 0;

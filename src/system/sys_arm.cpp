@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "request/arm.h"
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "system/sys.h"
 
 namespace zor {
