@@ -88,7 +88,7 @@ struct ReqPart {
     return std::apply([&](const auto&... it) { return (int64_t{0} + ... + it.Words(a)); }, items);
   }
   template <class Tup>
-  void Push(DspChan ch, int16_t card, const Tup& a) const {
+  void Push(DspChan ch, CardIdx card, const Tup& a) const {
     std::apply([&](const auto&... it) { (it.Push(ch, card, a), ...); }, items);
   }
 };

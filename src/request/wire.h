@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "channel/dsp.h"
+#include "channel/card.h"
 #include "zor/zor.h"
 
 namespace zor::dsp {
@@ -54,7 +55,7 @@ inline constexpr Wire kWire = W == Wire::Auto ? WireFor<T>() : W;
 constexpr bool IsFloatWire(Wire w) { return w == Wire::F32 || w == Wire::F64; }
 
 template <Wire W, class T>
-void PushValue(DspChan ch, int16_t card, T v) {
+void PushValue(DspChan ch, CardIdx card, T v) {
   static_assert(W != Wire::Auto);
   if constexpr (IsFloatWire(W)) {
     static_assert(std::is_floating_point_v<T>, "a float word takes a floating-point value");
