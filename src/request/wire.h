@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "channel/dsp.h"
+#include "trace/trace.h"
 #include "channel/card.h"
 #include "zor/zor.h"
 
@@ -157,8 +158,32 @@ struct Reported {
 template <size_t I, Wire W = Wire::Auto>
 struct Col {};
 
+// The members of a record in wire order.
 template <auto... M>
 struct Rec {};
+
+// A record described once: its fields in wire order, each with the kind and
+// name of its trace line.  The request and answer items take its wire order
+// (InRec<I, RecOf<kDesc>>, OutRec<...>), the trace its lines
+// (RecordLines<I>(kDesc), optionally in another order).
+template <auto M>
+struct Field {
+  static constexpr auto kMember = M;
+  TraceKind kind;
+  const char* name;
+};
+template <class... F>
+struct Record {
+  using Wire = Rec<F::kMember...>;
+  static constexpr size_t kFields = sizeof...(F);
+  std::tuple<F...> fields;
+};
+template <class... F>
+constexpr Record<F...> Describe(F... fields) {
+  return {{fields...}};
+}
+template <const auto& D>
+using RecOf = typename std::remove_cvref_t<decltype(D)>::Wire;
 
 
 }  // namespace zor::dsp
