@@ -83,5 +83,6 @@ enum {
 #include "zor/zor_axis.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
+#include "zor/zor_ecat.h"
 
 #endif
