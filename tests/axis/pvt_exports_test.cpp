@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <string>
@@ -23,11 +22,15 @@ namespace {
 std::atomic<bool> g_failNothrowArrays{false};
 }  // namespace
 
+// The memory comes from the ordinary array new, so the ordinary delete[] frees it.
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
   if (g_failNothrowArrays.load()) return nullptr;
-  return std::malloc(n ? n : 1);
+  try {
+    return ::operator new[](n);
+  } catch (...) {
+    return nullptr;
+  }
 }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace zor::test {
 namespace {
