@@ -16,7 +16,7 @@
 #include <system_error>
 
 #include "config/sys_config.h"
-#include "platform/file_read.h"
+#include "platform/files.h"
 
 namespace zor {
 
@@ -241,12 +241,11 @@ int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out) {
 int32_t SysConfigParseFile(const char* path, SysConfigImage* out) {
   if (path == nullptr || out == nullptr) return ERR_NULL_ARG;
   std::string text;
-  switch (platform::ReadRegularFile(path, kSysConfigMaxBytes, &text)) {
-    case platform::FileReadResult::Ok: break;
-    case platform::FileReadResult::TooLarge: return ERR_FILE_SIZE;
-    case platform::FileReadResult::CannotOpen:
-    case platform::FileReadResult::NotRegular:
-    case platform::FileReadResult::ReadFailed: return ERR_FILE_OPEN;
+  switch (platform::ReadWholeFile(platform::ResolveUserPath(path), &text, kSysConfigMaxBytes)) {
+    case platform::FileStatus::Ok: break;
+    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
+    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
+    case platform::FileStatus::Open: return ERR_FILE_OPEN;
   }
   return SysConfigParseText(text.data(), text.size(), out);
 }
