@@ -84,5 +84,6 @@ enum {
 #include "zor/zor_ecat_io.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
+#include "zor/zor_ecat.h"
 
 #endif
