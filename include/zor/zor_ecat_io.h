@@ -7,18 +7,14 @@
 #ifndef ZOR_ZOR_H
 #include "zor/zor.h"
 #endif
+#include "zor/zor_ecat.h"
 
-/* Error codes of the object, PDO, station and homing calls. */
+/* Error codes of the PDO and homing calls (the station and alias codes are
+ * the family's, in zor_ecat.h). */
 enum {
-  ERR_SLAVE_INDEX = 34,          /* slave outside the configured slaves */
-  ERR_ECAT_AX_INDEX = 36,        /* EtherCAT axis channel with no configured axis */
   ERR_PDO_BIT_SPAN = 530,        /* a PDO bit field crossing a byte boundary */
   ERR_PDO_NOT_FOUND = 536,       /* no usable PDO entry for index and subindex */
   ERR_PDO_TYPE = 537,            /* PDO data type not writable, or axis object not offered */
-  ERR_AX_NOT_ECAT = 849,         /* axis not bonded as an EtherCAT axis */
-  ERR_ECAT_ALIAS_OFF = 0x8202,   /* the network does not address slaves by alias */
-  ERR_ECAT_AXCHN_NOT_FOUND = 0x8220,
-  ERR_ECAT_ALIAS_NOT_FOUND = 0x8221,
   ERR_ECAT_MODE6_TIMEOUT = 0x8241,   /* the drive did not show homing mode */
   ERR_ECAT_MODE8_TIMEOUT = 0x8242,   /* the drive did not show cyclic position mode */
   ERR_ECAT_MODE_SDO = 0x8280,        /* writing the drive's modes of operation failed */

@@ -35,7 +35,7 @@ struct Drive {
 
 int32_t CheckedChannel(int16_t card, uint16_t axNo, bool testChannel, uint16_t* chn) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (const int32_t rc = EcatAxisChannel(card, axNo, chn); rc != 0) return rc;
+  if (const int32_t rc = EcatBondedChannel(card, axNo, chn); rc != 0) return rc;
   if (testChannel && *chn >= AX_NUM_MAX) return ERR_ECAT_AX_INDEX;
   return 0;
 }

@@ -145,7 +145,7 @@ uint16_t EcatAxObjectWriteSize(uint16_t index) {
   }
 }
 
-int32_t EcatAxisChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
+int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
   uint16_t type = 0;
   if (const int32_t rc = AxGetBondCfg(card, axNo, &type, pChannel); rc != 0) return rc;
   return type == kAxTypeEcat ? 0 : ERR_AX_NOT_ECAT;
@@ -290,7 +290,7 @@ int32_t EcatGetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr || pResultSize == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   uint16_t chn = 0;
-  if (const int32_t rc = EcatAxisChannel(card, axNo, &chn); rc != 0) return rc;
+  if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   return EcatGetSdo(card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pResultSize,
                     pAbortCode);
 }
@@ -300,7 +300,7 @@ int32_t EcatSetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   uint16_t chn = 0;
-  if (const int32_t rc = EcatAxisChannel(card, axNo, &chn); rc != 0) return rc;
+  if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   return EcatSetSdo(card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pAbortCode);
 }
 
@@ -308,7 +308,7 @@ int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pSlave == nullptr || pSlotIndex == nullptr) return ERR_NULL_ARG;
   uint16_t chn = 0;
-  if (const int32_t rc = EcatAxisChannel(card, axNo, &chn); rc != 0) return rc;
+  if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   if (chn >= AX_NUM_MAX) return ERR_ECAT_AX_INDEX;
   EcatNetView net;
   if (const int32_t rc = EcatLookupNet(card, &net); rc != 0) return rc;

@@ -35,7 +35,7 @@ uint16_t EcatAxObjectWriteSize(uint16_t index);
 
 // The EtherCAT channel of a card axis bonded as an EtherCAT axis:
 // ERR_AX_NOT_ECAT for another bond, or the bond read's failure.
-int32_t EcatAxisChannel(int16_t card, uint16_t axNo, uint16_t* pChannel);
+int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel);
 
 // ---- the exports' work
 int32_t EcatGetImageData(int16_t card, uint16_t ofs, int16_t size, uint8_t* pData, ImageArea area);
