@@ -89,5 +89,6 @@ enum {
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
+#include "zor/zor_ecat_io.h"
 
 #endif
