@@ -1,0 +1,45 @@
+// Electronic gear: one Dsp definition per call.  The Set side is traced
+// whenever tracing is on, the two readers with group 10.
+#pragma once
+#include "request/dsp.h"
+#include "zor/zor_gear.h"
+
+namespace zor::gear_rows {
+
+using namespace zor::dsp;
+
+inline constexpr DspTrace kGearSet = TracedWhen(kTraceAlways);
+inline constexpr DspTrace kGearGet = TracedWhen(TraceWhen(TraceGroup::Gear));
+
+// The card takes the master type before the master number.
+using GearWire = Rec<&TGearParam::masterScale, &TGearParam::slaveScale, &TGearParam::masterType,
+                     &TGearParam::masterNo, &TGearParam::dirMode, &TGearParam::extra>;
+// Record order; extra is not shown.
+inline constexpr auto kGearLines = Show(Member<2, &TGearParam::masterScale>(kLong, "pGearParam.masterScale"),
+                                        Member<2, &TGearParam::slaveScale>(kLong, "pGearParam.slaveScale"),
+                                        Member<2, &TGearParam::masterNo>(kInt, "pGearParam.masterNo"),
+                                        Member<2, &TGearParam::masterType>(kInt, "pGearParam.masterType"),
+                                        Member<2, &TGearParam::dirMode>(kInt, "pGearParam.dirMode"));
+
+inline constexpr auto kGearPrf =
+    Dsp(0x3600, 0x1100, kGearSet, "ZOR_GearPrf(cardIndex=%d,axNo=%d);rtn = 0x%X\n\n", Req(In<1>));
+inline constexpr auto kGearSetParam =
+    Dsp(0x3601, 0x1101, kGearSet, "ZOR_GearSetParam(cardIndex=%d,axNo=%d,&pGearParam);rtn = 0x%X\n\n",
+        Req(In<1>, InRec<2, GearWire>), kGearLines);
+inline constexpr auto kGearGetParam =
+    Dsp(0x3602, 0x1102, kGearGet, "ZOR_GearGetParam(cardIndex=%d,axNo=%d,&pGearParam);rtn = 0x%X\n\n", Req(In<1>),
+        Ans(OutRec<2, GearWire>), kGearLines);
+inline constexpr auto kGearStart =
+    Dsp(0x3605, 0x1105, kGearSet, "ZOR_GearStart(cardIndex=%d,axNo=%d);rtn = 0x%X\n\n", Req(In<1>));
+// The stop type goes to the card but not into the call text.
+inline constexpr auto kGearStop =
+    Dsp(0x3606, 0x1106, kGearSet, "ZOR_GearStop(cardIndex=%d,axNo=%d);rtn = 0x%X\n\n", Req(In<1>, In<2>));
+inline constexpr auto kGearGetStatus =
+    Dsp(0x3607, 0x1107, kGearGet, "ZOR_GearGetStatus(cardIndex=%d,axNo=%d,&pStatus,&pErr);rtn = 0x%X\n\n",
+        Req(In<1>), Ans(Out<2>, Out<3>), Show(Line<2>(kInt, "pStatus"), Line<3>(kInt, "pErr")));
+inline constexpr auto kGearUpdateScale = Dsp(
+    0x3608, 0x1108, kGearSet,
+    "ZOR_GearUpdateScale(cardIndex=%d,axNo=%d,masterScale=%d,slaveScale=%d,masterDis=%d);rtn = 0x%X\n\n",
+    Req(In<1>, In<2>, In<3>, In<4>));
+
+}  // namespace zor::gear_rows
