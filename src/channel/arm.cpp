@@ -45,13 +45,9 @@ const uint8_t* FrameHead(const ArmFifoFrame* f) { return reinterpret_cast<const 
 // Whole fields of the mailbox, 32-bit units through slot 0.
 class ArmIo {
  public:
-  explicit ArmIo(int16_t card) : card_(card), dev_(g_cardDevices[card]) {}
-  int32_t Read(uint32_t offset, void* p, uint32_t n) const {
-    return dev_.readFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(p));
-  }
-  int32_t Write(uint32_t offset, const void* p, uint32_t n) const {
-    return dev_.writeFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(const_cast<void*>(p)));
-  }
+  explicit ArmIo(CardIdx card) : card_(card) {}
+  int32_t Read(uint32_t offset, void* p, uint32_t n) const { return Window0Read(card_, offset, p, n); }
+  int32_t Write(uint32_t offset, const void* p, uint32_t n) const { return Window0Write(card_, offset, p, n); }
   uint32_t Get(uint32_t offset) const {
     uint32_t v = 0;
     Read(offset, &v, 4);
@@ -64,8 +60,7 @@ class ArmIo {
   }
 
  private:
-  int16_t card_;
-  const CardDeviceEntry& dev_;
+  CardIdx card_;
 };
 
 // The heartbeat watch and time limit of every wait: the heartbeat is read
@@ -230,7 +225,7 @@ int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, u
 
 // Checks, then the head of every exchange: the mailbox head cleared and the
 // request written.
-int32_t ArmBegin(int16_t card, ArmFifoFrame* frame) {
+int32_t ArmBegin(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   if (frame == nullptr) return ERR_NULL_ARG;
   if (frame->wordCount > kDataWords) return ERR_COUNT_RANGE;
@@ -272,7 +267,7 @@ uint32_t ArmChecksum(const uint8_t* bytes, int32_t n) {
   return Checksum(bytes, static_cast<uint32_t>(n));
 }
 
-int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame) {
+int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
   const ArmIo io(card);
   if (frame->bulkLength > 0) {
@@ -283,7 +278,7 @@ int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame) {
   return ArmFinish(io, frame);
 }
 
-int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received) {
+int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received) {
   if (received) *received = 0;
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
   const ArmIo io(card);
@@ -300,24 +295,20 @@ int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received)
   return ArmFinish(io, frame);
 }
 
-int32_t ArmFifoReset(uint16_t card) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t ArmFifoReset(CardIdx card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  uint8_t zeros[kResetBytes] = {};
-  const auto c = static_cast<int16_t>(card);
-  return g_cardDevices[card].writeFn[0](c, 0, kHandshake, kResetBytes, 2, zeros) < 0 ? ERR_CARD_WRITE : 0;
+  const uint8_t zeros[kResetBytes] = {};
+  return Window0Write(card, kHandshake, zeros, kResetBytes) < 0 ? ERR_CARD_WRITE : 0;
 }
 
-int32_t CardReadBar0(uint16_t card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  const auto c = static_cast<int16_t>(card);
-  return g_cardDevices[card].readFn[0](c, 0, byteOffset, static_cast<uint32_t>(byteLength), 2, buffer) < 0
-             ? ERR_CARD_READ
-             : 0;
+  return Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength)) < 0 ? ERR_CARD_READ : 0;
 }
 
-int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
+int32_t ArmStatusRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
   constexpr int16_t kMaxBytes = 256;
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (buffer == nullptr) return ERR_NULL_ARG;
@@ -328,8 +319,7 @@ int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t b
     CardLockGuard lock(card, CardMutexSlot::ArmCmd);
     if (lock.code() != 0) return ERR_ARMCMD_LOCK;
     if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-    if (g_cardDevices[card].readFn[0](card, 0, byteOffset, static_cast<uint32_t>(byteLength), 2,
-                                      reinterpret_cast<uint8_t*>(value)) < 0) {
+    if (Window0Read(card, byteOffset, value, static_cast<uint32_t>(byteLength)) < 0) {
       rc = ERR_CARD_READ;
     }
   }

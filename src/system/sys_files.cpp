@@ -33,7 +33,7 @@ std::string TempNameFor(const char* path) {
   return std::string(path) + tail;
 }
 
-int32_t DownloadFromFile(int16_t card, uint32_t command, uint32_t lengthWord, const char* path) {
+int32_t DownloadFromFile(CardIdx card, uint32_t command, uint32_t lengthWord, const char* path) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (path == nullptr) return ERR_NULL_ARG;
   DownloadFile file;
@@ -93,7 +93,7 @@ int32_t SysWriteWholeFile(const char* path, const uint8_t* bytes, uint32_t size)
   return 0;
 }
 
-int32_t SysUploadToFile(int16_t card, uint32_t kind, uint32_t uploadCommand, uint32_t uploadWord1,
+int32_t SysUploadToFile(CardIdx card, uint32_t kind, uint32_t uploadCommand, uint32_t uploadWord1,
                         const char* path) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (path == nullptr) return ERR_NULL_ARG;
@@ -127,13 +127,13 @@ int32_t SysUploadToFile(int16_t card, uint32_t kind, uint32_t uploadCommand, uin
   return SysWriteWholeFile(path, buffer.get(), size);
 }
 
-int32_t SysUploadDeviceConfig(int16_t card, const char* path) {
+int32_t SysUploadDeviceConfig(CardIdx card, const char* path) {
   return SysUploadToFile(card, 0, 0x0102, kUploadMaxBytes, path);
 }
 
-int32_t SysDownloadDeviceConfig(int16_t card, const char* path) { return DownloadFromFile(card, 0x0101, 0, path); }
+int32_t SysDownloadDeviceConfig(CardIdx card, const char* path) { return DownloadFromFile(card, 0x0101, 0, path); }
 
-int32_t SysDownloadSysFwFile(int16_t card, const char* path) { return DownloadFromFile(card, 0x0120, 1, path); }
+int32_t SysDownloadSysFwFile(CardIdx card, const char* path) { return DownloadFromFile(card, 0x0120, 1, path); }
 
 namespace {
 
@@ -152,7 +152,7 @@ ArmFifoFrame StoreFrame(uint32_t command, uint32_t storeOffset, uint8_t* data, u
 
 }  // namespace
 
-int32_t SysWriteUserStore(int16_t card, uint32_t storeOffset, const uint8_t* pData, uint32_t len) {
+int32_t SysWriteUserStore(CardIdx card, uint32_t storeOffset, const uint8_t* pData, uint32_t len) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   // The host buffer of a download is only read.
@@ -160,7 +160,7 @@ int32_t SysWriteUserStore(int16_t card, uint32_t storeOffset, const uint8_t* pDa
   return ArmExchange(card, &frame);
 }
 
-int32_t SysReadUserStore(int16_t card, uint32_t storeOffset, uint8_t* pData, uint32_t len) {
+int32_t SysReadUserStore(CardIdx card, uint32_t storeOffset, uint8_t* pData, uint32_t len) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   ArmFifoFrame frame = StoreFrame(0x0113, storeOffset, pData, len);
@@ -172,7 +172,7 @@ int32_t SysReadUserStore(int16_t card, uint32_t storeOffset, uint8_t* pData, uin
 
 namespace {
 
-int32_t CheckUserData(int16_t card, int16_t offset, const void* p, int16_t len) {
+int32_t CheckUserData(CardIdx card, int16_t offset, const void* p, int16_t len) {
   if (len < 1 || len > kUserStoreBytes) return ERR_SIZE_RANGE;
   if (offset < 0 || offset + len > kUserStoreBytes) return ERR_OFFSET_RANGE;
   if (p == nullptr) return ERR_NULL_ARG;
@@ -182,13 +182,13 @@ int32_t CheckUserData(int16_t card, int16_t offset, const void* p, int16_t len) 
 
 }  // namespace
 
-int32_t SysWriteUserData(int16_t card, int16_t offset, const uint8_t* pCode, int16_t len) {
+int32_t SysWriteUserData(CardIdx card, int16_t offset, const uint8_t* pCode, int16_t len) {
   const int32_t rc = CheckUserData(card, offset, pCode, len);
   if (rc != 0) return rc;
   return SysWriteUserStore(card, kUserStoreBase + static_cast<uint32_t>(offset), pCode, static_cast<uint32_t>(len));
 }
 
-int32_t SysReadUserData(int16_t card, int16_t offset, uint8_t* pCodeArray, int16_t len) {
+int32_t SysReadUserData(CardIdx card, int16_t offset, uint8_t* pCodeArray, int16_t len) {
   int32_t rc = CheckUserData(card, offset, pCodeArray, len);
   if (rc != 0) return rc;
   uint8_t staging[kUserStoreBytes] = {};
