@@ -26,7 +26,7 @@ int ExtraFloats(int16_t curveType) {
   }
 }
 
-void PushPoint(int16_t card, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
+void PushPoint(CardIdx card, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
   DspCmdPushU32(card, userId);
   DspCmdPushU16(card, static_cast<uint16_t>(curveType));
   DspCmdPushF64(card, p.master);
@@ -51,7 +51,7 @@ bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count) {
   return true;
 }
 
-int32_t CamTableData(int16_t card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
+int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
                      const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID) {
   if (pCurveType == nullptr) return ERR_NULL_ARG;
   if (!CamCurveTypesValid(pCurveType, count)) return ERR_CAM_CURVE_TYPE;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card.h"
 #include "zor/zor.h"
 #include "zor/zor_cam.h"
 
@@ -23,7 +24,7 @@ inline constexpr int kCamFrameWordsMax = DSP_CMD_WORD_MAX - 3;
 // channel code, or the status of the first request the card refused (the
 // points of the requests before it stay with the card).  pUserID may be
 // null: every userId is then 0.
-int32_t CamTableData(int16_t card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
+int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
                      const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID);
 
 }  // namespace zor

@@ -11,15 +11,17 @@ using namespace zor::dsp;
 inline constexpr DspTrace kGearSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kGearGet = TracedWhen(TraceWhen(TraceGroup::Gear));
 
-// The card takes the master type before the master number.
-using GearWire = Rec<&TGearParam::masterScale, &TGearParam::slaveScale, &TGearParam::masterType,
-                     &TGearParam::masterNo, &TGearParam::dirMode, &TGearParam::extra>;
-// Record order; extra is not shown.
-inline constexpr auto kGearLines = Show(Member<2, &TGearParam::masterScale>(kLong, "pGearParam.masterScale"),
-                                        Member<2, &TGearParam::slaveScale>(kLong, "pGearParam.slaveScale"),
-                                        Member<2, &TGearParam::masterNo>(kInt, "pGearParam.masterNo"),
-                                        Member<2, &TGearParam::masterType>(kInt, "pGearParam.masterType"),
-                                        Member<2, &TGearParam::dirMode>(kInt, "pGearParam.dirMode"));
+// The gear record, described once in wire order: the card takes the master
+// type before the master number.  The lines keep the record's order and
+// leave out extra.
+inline constexpr auto kGearParam = Describe(
+    Field<&TGearParam::masterScale>{kLong, "pGearParam.masterScale"},
+    Field<&TGearParam::slaveScale>{kLong, "pGearParam.slaveScale"},
+    Field<&TGearParam::masterType>{kInt, "pGearParam.masterType"},
+    Field<&TGearParam::masterNo>{kInt, "pGearParam.masterNo"},
+    Field<&TGearParam::dirMode>{kInt, "pGearParam.dirMode"}, Field<&TGearParam::extra>{kULong, "pGearParam.extra"});
+using GearWire = RecOf<kGearParam>;
+inline constexpr auto kGearLines = Show(RecordLines<2, 0, 1, 3, 2, 4>(kGearParam));
 
 inline constexpr auto kGearPrf =
     Dsp(0x3600, 0x1100, kGearSet, "ZOR_GearPrf(cardIndex=%d,axNo=%d);rtn = 0x%X\n\n", Req(In<1>));
