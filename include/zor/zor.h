@@ -86,5 +86,6 @@ enum {
 #include "zor/zor_gear.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
+#include "zor/zor_ecat.h"
 
 #endif
