@@ -82,7 +82,9 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
+#include "zor/zor_gear.h"
 #include "zor/zor_pvt.h"
 #include "zor/zor_config.h"
 #include "zor/zor_localio.h"
