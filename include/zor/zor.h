@@ -82,6 +82,8 @@ enum {
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 
 #endif
