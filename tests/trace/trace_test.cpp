@@ -18,6 +18,7 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
+#include "trace/connection.h"
 #include "trace/trace.h"
 #include "trace_monitor.h"
 #include "zor/zor.h"
