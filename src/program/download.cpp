@@ -8,7 +8,7 @@
 
 #include "channel/card.h"
 #include "channel/lock.h"
-#include "platform/regular_file.h"
+#include "platform/files.h"
 #include "program/program.h"
 #include "program/prog_rows.h"
 #include "program/script.h"
@@ -32,15 +32,15 @@ struct ProgSymbols : CardHostState {
   prog::SymbolTable table;
 };
 
-int32_t ReadInput(const std::string& path, size_t maxBytes, std::string* out) {
-  switch (platform::ReadRegularFile(path, maxBytes, out)) {
-    case platform::FileRead::Ok: return 0;
-    case platform::FileRead::TooLarge: return ERR_FILE_SIZE;
-    case platform::FileRead::Short: return ERR_PROG_NO_DATA;
-    case platform::FileRead::CannotOpen:
-    case platform::FileRead::NotRegular: break;
+int32_t ReadInput(const std::string& path, uint64_t maxBytes, std::string* out) {
+  platform::FileReadInfo info;
+  switch (platform::ReadWholeFile(path, out, maxBytes, &info)) {
+    case platform::FileStatus::Ok: return 0;
+    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
+    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
+    case platform::FileStatus::Open: break;
   }
-  return ERR_PROG_FILE_OPEN;
+  return info.got < info.size ? ERR_PROG_NO_DATA : ERR_PROG_FILE_OPEN;  // read short, or not readable at all
 }
 
 // Reads words off the image; a missing one marks the image short.
