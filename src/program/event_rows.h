@@ -72,11 +72,12 @@ struct TaskLines {
   }
 };
 
-inline constexpr auto kEventLines =
-    Show(Member<2, &TEvent::type>(kInt, "pEvent.type"), Member<2, &TEvent::index>(kInt, "pEvent.index"),
-         Member<2, &TEvent::loop>(kULong, "pEvent.loop"), Member<2, &TEvent::value>(kDouble, "pEvent.value"),
-         Member<2, &TEvent::condition>(kInt, "pEvent.condition"));
-using EventWire = Rec<&TEvent::type, &TEvent::index, &TEvent::loop, &TEvent::value, &TEvent::condition>;
+inline constexpr auto kEventRec =
+    Describe(Field<&TEvent::type>{kInt, "pEvent.type"}, Field<&TEvent::index>{kInt, "pEvent.index"},
+             Field<&TEvent::loop>{kULong, "pEvent.loop"}, Field<&TEvent::value>{kDouble, "pEvent.value"},
+             Field<&TEvent::condition>{kInt, "pEvent.condition"});
+inline constexpr auto kEventLines = Show(RecordLines<2>(kEventRec));
+using EventWire = RecOf<kEventRec>;
 inline constexpr const char* kGetEventText = "ZOR_GetEvent(cardIndex=%d,eventIndex=%d,&pEvent);rtn = 0x%X\n\n";
 
 // Traced with the text of the read.

@@ -191,18 +191,39 @@ inline constexpr auto kGetVarValue =
 inline constexpr auto kThreadCheck = InRange<1>(0, kThreadMax, ERR_VAR_INDEX);
 inline constexpr auto kThreadChecks = Checks(CardIndex, kThreadCheck, AllNotNull);
 
-using DiWire = Rec<&TBindDi::diType, &TBindDi::index, &TBindDi::reverse>;
-using DoWire = Rec<&TBindDo::doType, &TBindDo::index, &TBindDo::reverse>;
-using TimerWire = Rec<&TBindTimer::timerType, &TBindTimer::delay, &TBindTimer::inputVarId>;
-using CounterWire = Rec<&TBindCounter::counterType, &TBindCounter::edge, &TBindCounter::init, &TBindCounter::target,
-                        &TBindCounter::begin, &TBindCounter::end, &TBindCounter::dir, &TBindCounter::unit,
-                        &TBindCounter::inputVarId, &TBindCounter::resetVarId>;
+// The binding records, described once: fields in wire order with their lines.
+inline constexpr auto kDi = Describe(Field<&TBindDi::diType>{kInt, "pBindDi->diType"},
+                                     Field<&TBindDi::index>{kInt, "pBindDi->index"},
+                                     Field<&TBindDi::reverse>{kInt, "pBindDi->reverse"});
+inline constexpr auto kDo = Describe(Field<&TBindDo::doType>{kInt, "pBindDo->doType"},
+                                     Field<&TBindDo::index>{kInt, "pBindDo->index"},
+                                     Field<&TBindDo::reverse>{kInt, "pBindDo->reverse"});
+// The delay's line shows its low half as a signed number.
+inline constexpr auto kTimer = Describe(Field<&TBindTimer::timerType>{kInt, "pBindTimer->timerType"},
+                                        Field<&TBindTimer::delay>{kInt, "pBindTimer->delay"},
+                                        Field<&TBindTimer::inputVarId>{kInt, "pBindTimer->inputVarId"});
+inline constexpr auto kCounter = Describe(
+    Field<&TBindCounter::counterType>{kInt, "pBindCounter->counterType"},
+    Field<&TBindCounter::edge>{kInt, "pBindCounter->edge"}, Field<&TBindCounter::init>{kLong, "pBindCounter->init"},
+    Field<&TBindCounter::target>{kLong, "pBindCounter->target"},
+    Field<&TBindCounter::begin>{kLong, "pBindCounter->begin"}, Field<&TBindCounter::end>{kLong, "pBindCounter->end"},
+    Field<&TBindCounter::dir>{kInt, "pBindCounter->dir"}, Field<&TBindCounter::unit>{kLong, "pBindCounter->unit"},
+    Field<&TBindCounter::inputVarId>{kInt, "pBindCounter->inputVarId"},
+    Field<&TBindCounter::resetVarId>{kInt, "pBindCounter->resetVarId"});
+inline constexpr auto kFlank = Describe(Field<&TBindFlank::flankType>{kInt, "pBindFlank->flankType"},
+                                        Field<&TBindFlank::inputVarId>{kInt, "pBindFlank->inputVarId"});
+inline constexpr auto kSrff = Describe(Field<&TBindSrff::setVarId>{kInt, "pBindSrff->setVarId"},
+                                       Field<&TBindSrff::resetVarId>{kInt, "pBindSrff->resetVarId"});
+using DiWire = RecOf<kDi>;
+using DoWire = RecOf<kDo>;
+using TimerWire = RecOf<kTimer>;
+using CounterWire = RecOf<kCounter>;
+using FlankWire = RecOf<kFlank>;
+using SrffWire = RecOf<kSrff>;
 // The thread's listing sends the direction right after the edge.
 using CounterInfoWire = Rec<&TBindCounter::counterType, &TBindCounter::edge, &TBindCounter::dir, &TBindCounter::init,
                             &TBindCounter::target, &TBindCounter::begin, &TBindCounter::end, &TBindCounter::unit,
                             &TBindCounter::inputVarId, &TBindCounter::resetVarId>;
-using FlankWire = Rec<&TBindFlank::flankType, &TBindFlank::inputVarId>;
-using SrffWire = Rec<&TBindSrff::setVarId, &TBindSrff::resetVarId>;
 
 inline constexpr auto kUnbindVar = Dsp(0xB020, 0x8020, kProgSet, "ZOR_UnbindVar(cardIndex=%d,thread=%d);rtn = 0x%X\n\n",
                                        kThreadChecks, Req(In<1>));
@@ -213,46 +234,18 @@ constexpr auto BindLines(L... record) {
   constexpr auto v = VarInfoLines<2>();
   return Show(std::get<0>(v.items), std::get<1>(v.items), std::get<2>(v.items), record...);
 }
-inline constexpr auto kBindDi =
-    Dsp(0xB021, 0x8021, kProgSet, "ZOR_BindDi(cardIndex=%d,thread=%d,&pVarInfo,&pBindDi);rtn = 0x%X\n\n",
-        kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, DiWire>),
-        BindLines(Member<3, &TBindDi::index>(kInt, "pBindDi->index"), Member<3, &TBindDi::diType>(kInt, "pBindDi->diType"),
-                  Member<3, &TBindDi::reverse>(kInt, "pBindDi->reverse")));
-inline constexpr auto kBindDo =
-    Dsp(0xB022, 0x8022, kProgSet, "ZOR_BindDo(cardIndex=%d,thread=%d,&pVarInfo,&pBindDo);rtn = 0x%X\n\n",
-        kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, DoWire>),
-        BindLines(Member<3, &TBindDo::index>(kInt, "pBindDo->index"), Member<3, &TBindDo::doType>(kInt, "pBindDo->doType"),
-                  Member<3, &TBindDo::reverse>(kInt, "pBindDo->reverse")));
-// The delay's line shows its low half as a signed number.
-inline constexpr auto kBindTimer =
-    Dsp(0xB023, 0x8023, kProgSet, "ZOR_BindTimer(cardIndex=%d,thread=%d,&pVarInfo,&pBindTimer);rtn = 0x%X\n\n",
-        kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, TimerWire>),
-        BindLines(Member<3, &TBindTimer::delay>(kInt, "pBindTimer->delay"),
-                  Member<3, &TBindTimer::timerType>(kInt, "pBindTimer->timerType"),
-                  Member<3, &TBindTimer::inputVarId>(kInt, "pBindTimer->inputVarId")));
-inline constexpr auto kBindCounter = Dsp(
-    0xB024, 0x8024, kProgSet, "ZOR_BindCounter(cardIndex=%d,thread=%d,&pVarInfo,&pBindCounter);rtn = 0x%X\n\n",
-    kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, CounterWire>),
-    BindLines(Member<3, &TBindCounter::counterType>(kInt, "pBindCounter->counterType"),
-              Member<3, &TBindCounter::edge>(kInt, "pBindCounter->edge"),
-              Member<3, &TBindCounter::init>(kLong, "pBindCounter->init"),
-              Member<3, &TBindCounter::target>(kLong, "pBindCounter->target"),
-              Member<3, &TBindCounter::begin>(kLong, "pBindCounter->begin"),
-              Member<3, &TBindCounter::end>(kLong, "pBindCounter->end"),
-              Member<3, &TBindCounter::dir>(kInt, "pBindCounter->dir"),
-              Member<3, &TBindCounter::unit>(kLong, "pBindCounter->unit"),
-              Member<3, &TBindCounter::inputVarId>(kInt, "pBindCounter->inputVarId"),
-              Member<3, &TBindCounter::resetVarId>(kInt, "pBindCounter->resetVarId")));
-inline constexpr auto kBindFlank =
-    Dsp(0xB025, 0x8025, kProgSet, "ZOR_BindFlank(cardIndex=%d,thread=%d,&pVarInfo,&pBindFlank);rtn = 0x%X\n\n",
-        kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, FlankWire>),
-        BindLines(Member<3, &TBindFlank::flankType>(kInt, "pBindFlank->flankType"),
-                  Member<3, &TBindFlank::inputVarId>(kInt, "pBindFlank->inputVarId")));
-inline constexpr auto kBindSrff =
-    Dsp(0xB026, 0x8026, kProgSet, "ZOR_BindSrff(cardIndex=%d,thread=%d,&pVarInfo,&pBindSrff);rtn = 0x%X\n\n",
-        kThreadChecks, Req(In<1>, VarId<2>(), InRec<3, SrffWire>),
-        BindLines(Member<3, &TBindSrff::setVarId>(kInt, "pBindSrff->setVarId"),
-                  Member<3, &TBindSrff::resetVarId>(kInt, "pBindSrff->resetVarId")));
+// Di, Do and Timer show their second field first.
+#define ZOR_BIND_ROW(row, id, cmd, name, rec, desc, ...)                                                      \
+  inline constexpr auto row =                                                                                 \
+      Dsp(id, cmd, kProgSet, name "(cardIndex=%d,thread=%d,&pVarInfo,&" rec ");rtn = 0x%X\n\n", kThreadChecks, \
+          Req(In<1>, VarId<2>(), InRec<3, RecOf<desc>>), BindLines(RecordLines<3 __VA_OPT__(, ) __VA_ARGS__>(desc)))
+ZOR_BIND_ROW(kBindDi, 0xB021, 0x8021, "ZOR_BindDi", "pBindDi", kDi, 1, 0, 2);
+ZOR_BIND_ROW(kBindDo, 0xB022, 0x8022, "ZOR_BindDo", "pBindDo", kDo, 1, 0, 2);
+ZOR_BIND_ROW(kBindTimer, 0xB023, 0x8023, "ZOR_BindTimer", "pBindTimer", kTimer, 1, 0, 2);
+ZOR_BIND_ROW(kBindCounter, 0xB024, 0x8024, "ZOR_BindCounter", "pBindCounter", kCounter);
+ZOR_BIND_ROW(kBindFlank, 0xB025, 0x8025, "ZOR_BindFlank", "pBindFlank", kFlank);
+ZOR_BIND_ROW(kBindSrff, 0xB026, 0x8026, "ZOR_BindSrff", "pBindSrff", kSrff);
+#undef ZOR_BIND_ROW
 
 // The binding of one variable: the kind travels after the slot.  The call
 // text shows thread 0; no value lines.
