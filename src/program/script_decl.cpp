@@ -23,7 +23,7 @@ uint16_t DeclareVariable(uint16_t typeKw, const char (&name)[32], uint16_t array
   NameIndex& index = local ? g.Current().localIndex : g.globalIndex;
   const uint32_t addr = table.empty() ? 0u : uint32_t{table.back().addr} + table.back().slots;
   if (addr + slots - 1 >= kPageSlots) {
-    RaiseError(local ? 7 : 6, 1);
+    RaiseError(local ? kErrTooManyLocals : kErrTooManyGlobals, 1);
     return 1;
   }
   Symbol s;
@@ -49,23 +49,20 @@ uint16_t ArraySize(uint16_t* size) {
     if (const Define* d = FindDefine(tok.text)) {
       ok = DefineValue(*d, &v) == 0;
     } else {
-      RaiseError(27, 0);
+      RaiseError(kErrNameUndefined, 0);
     }
   } else if (IsEnd(tok)) {
-    RaiseError(4, 1);
+    RaiseError(kErrUnexpectedEnd, 1);
   }
   if (!ok || v.type != TYPE_INT || v.intValue < 1) {
-    RaiseError(16, 1);
-    return 1;
+    return Fail(kErrArraySize);
   }
   if (static_cast<uint32_t>(v.intValue) > kPageSlots) {  // would not fit a page, nor the size word
-    RaiseError(14, 1);
-    return 1;
+    return Fail(kErrFormatLimit);
   }
   NextToken(&tok);
   if (tok.code != TOK_RBRACKET) {
-    RaiseError(42, 1);
-    return 1;
+    return Fail(kErrRBracket);
   }
   *size = static_cast<uint16_t>(v.intValue);
   return 0;
@@ -74,18 +71,15 @@ uint16_t ArraySize(uint16_t* size) {
 // After 'name ('.
 uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   if (g.inFunction) {
-    RaiseError(12, 1);
-    return 1;
+    return Fail(kErrNestedFunction);
   }
   for (uint32_t i = 0; i < g.functionCount; ++i) {
     if (std::strcmp(g.functions[i].name, name) == 0) {
-      RaiseError(13, 1);
-      return 1;
+      return Fail(kErrNameUsed);
     }
   }
   if (g.functionCount == kMaxFunctions) {
-    RaiseError(10, 1);
-    return 1;
+    return Fail(kErrTooManyFunctions);
   }
   ++g.functionCount;
   Function& f = g.Current();
@@ -100,8 +94,7 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   if (tok.code != TOK_RPAREN) {
     for (;;) {
       if (f.paramCount == kMaxParams) {
-        RaiseError(50, 1);
-        return 1;
+        return Fail(kErrTooManyParams);
       }
       if (tok.code != KW_INT && tok.code != KW_DOUBLE) {
         RaiseUnexpected(tok);
@@ -116,8 +109,7 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
       NextToken(&tok);
       if (tok.code == TOK_RPAREN) break;
       if (tok.code != TOK_COMMA) {
-        RaiseError(39, 1);
-        return 1;
+        return Fail(kErrRParen);
       }
       NextToken(&tok);
     }
@@ -125,10 +117,10 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   NextToken(&tok);
   if (tok.code != TOK_LBRACE) {
     if (IsEnd(tok)) {
-      RaiseError(4, 1);
+      RaiseError(kErrUnexpectedEnd, 1);
     } else {
-      if (tok.code != TOK_ERROR) RaiseError(5, 0);
-      RaiseError(40, 1);
+      if (tok.code != TOK_ERROR) RaiseError(kErrUnexpectedToken, 0);
+      RaiseError(kErrLBrace, 1);
     }
     return 1;
   }
@@ -145,16 +137,14 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
 // After '#' and 'define'.
 uint16_t DefineConstant() {
   if (g.defineCount == kMaxDefines) {
-    RaiseError(8, 1);
-    return 1;
+    return Fail(kErrTooManyDefines);
   }
   Token name;
   NextToken(&name);
   if (ExpectToken(name, TOK_NAME)) return 1;
   if (CheckDuplicate(name.text)) return 1;
   if (FindDefine(name.text)) {
-    RaiseError(13, 1);
-    return 1;
+    return Fail(kErrNameUsed);
   }
   Token tok;
   NextToken(&tok);
@@ -164,8 +154,7 @@ uint16_t DefineConstant() {
     NextToken(&tok);
   }
   if (tok.code != TOK_NUMBER) {
-    RaiseError(35, 1);
-    return 1;
+    return Fail(kErrDefineNumber);
   }
   Define& d = g.defines[g.defineCount++];
   CopyName(d.name, name.text);
@@ -218,8 +207,7 @@ uint16_t LiteralValue(const char* text, Operand* out) {
     double v = 0;
     const auto r = std::from_chars(text, text + len, v, std::chars_format::fixed);
     if (r.ec != std::errc{} || !(v <= 2147483647.0)) {
-      RaiseError(26, 1);
-      return 1;
+      return Fail(kErrLiteralRange);
     }
     out->type = TYPE_DOUBLE;
     out->realValue = v;
@@ -230,8 +218,7 @@ uint16_t LiteralValue(const char* text, Operand* out) {
   const bool hex = std::memchr(text, 'x', len) || std::memchr(text, 'X', len);
   if (hex) {
     if (len >= 11) {
-      RaiseError(26, 1);
-      return 1;
+      return Fail(kErrLiteralRange);
     }
     for (size_t i = 2; i < len; ++i) {
       const char c = text[i];
@@ -240,14 +227,12 @@ uint16_t LiteralValue(const char* text, Operand* out) {
     }
   } else {
     if (len > 10) {
-      RaiseError(26, 1);
-      return 1;
+      return Fail(kErrLiteralRange);
     }
     for (size_t i = 0; i < len; ++i) v = v * 10 + static_cast<uint64_t>(text[i] - '0');
   }
   if (v > 0x7FFFFFFFu) {
-    RaiseError(26, 1);
-    return 1;
+    return Fail(kErrLiteralRange);
   }
   out->intValue = static_cast<int32_t>(v);
   return 0;
@@ -289,8 +274,7 @@ uint16_t CheckDuplicate(const char (&name)[32]) {
     for (uint32_t i = 0; !clash && i < g.functionCount; ++i) clash = has(g.functions[i].localIndex);
   }
   if (clash) {
-    RaiseError(13, 1);
-    return 1;
+    return Fail(kErrNameUsed);
   }
   return 0;
 }
@@ -312,14 +296,12 @@ uint16_t TypedDeclaration(const Token& typeKw) {
       NextToken(&tok);
     }
     if (tok.code != TOK_SEMI && tok.code != TOK_COMMA) {
-      RaiseError(41, 1);
-      return 1;
+      return Fail(kErrSemicolon);
     }
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, size)) return 1;
     if (tok.code == TOK_SEMI) {
       if (g.labelPending) {
-        RaiseError(11, 1);
-        return 1;
+        return Fail(kErrLabelWithoutInstr);
       }
       return 0;
     }
@@ -333,23 +315,20 @@ uint16_t StructDeclaration(const Token& typeKw) {
     NextToken(&name);
     if (name.code != TOK_NAME) {
       RaiseUnexpected(name);
-      if (IsEnd(name)) RaiseError(41, 1);
-      return 1;
+      if (IsEnd(name)) return Fail(kErrSemicolon);
     }
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, 0)) return 1;
     Token tok;
     NextToken(&tok);
     if (tok.code == TOK_SEMI) {
       if (g.labelPending) {
-        RaiseError(11, 1);
-        return 1;
+        return Fail(kErrLabelWithoutInstr);
       }
       return 0;
     }
     if (tok.code == TOK_COMMA) continue;
-    if (IsEnd(tok)) RaiseError(4, 1);
-    RaiseError(41, 1);
-    return 1;
+    if (IsEnd(tok)) RaiseError(kErrUnexpectedEnd, 1);
+    return Fail(kErrSemicolon);
   }
 }
 
@@ -360,8 +339,7 @@ uint16_t VoidDeclaration() {
   Token tok;
   NextToken(&tok);
   if (tok.code != TOK_LPAREN) {
-    RaiseError(38, 1);
-    return 1;
+    return Fail(kErrLParen);
   }
   return DeclareFunction(TYPE_VOID, name.text);
 }
@@ -369,12 +347,10 @@ uint16_t VoidDeclaration() {
 uint16_t HashOrBrace(const Token& tok) {
   if (tok.code == TOK_RBRACE) {
     if (!g.inFunction) {
-      RaiseError(24, 1);
-      return 1;
+      return Fail(kErrBraceOutside);
     }
     if (g.labelPending) {
-      RaiseError(25, 1);
-      return 1;
+      return Fail(kErrLabelWithoutInstrAtEnd);
     }
     Function& f = g.Current();
     g.inFunction = false;
@@ -383,15 +359,13 @@ uint16_t HashOrBrace(const Token& tok) {
     return 0;
   }
   if (g.inFunction) {
-    RaiseError(23, 1);
-    return 1;
+    return Fail(kErrHashInFunction);
   }
   Token kw;
   NextToken(&kw);
   if (kw.code == KW_INCLUDE) return Include();
   if (kw.code == KW_DEFINE) return DefineConstant();
-  RaiseError(34, 1);
-  return 1;
+  return Fail(kErrHashDirective);
 }
 
 // One pass over the source; true on success.
@@ -400,7 +374,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
   g.srcDir = DirName(path);
   g.level[0].path = path;  // an unreadable source is reported against its own path
   if (!OpenLevel(0, path)) {
-    RaiseError(22, 1);
+    RaiseError(kErrCannotOpen, 1);
     CloseAll();
     return false;
   }
@@ -413,7 +387,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     if (c == TOK_ERROR) break;
     if (c == TOK_INCLUDE_END || c == TOK_EOF) {
       if (g.inFunction) {
-        RaiseError(4, 1);
+        RaiseError(kErrUnexpectedEnd, 1);
         break;
       }
       if (c == TOK_EOF) {
@@ -424,7 +398,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     }
     if (IsKeyword(c)) {
       if (c == KW_INCLUDE || c == KW_DEFINE || c == KW_ABS || c == KW_FABS) {
-        RaiseError(32, 1);
+        RaiseError(kErrNoStatement, 1);
         fail = 1;
       } else {
         fail = Statement(tok);
@@ -434,7 +408,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     } else if (c == TOK_NAME) {
       fail = NameStatement(tok.text);
     } else {
-      RaiseError(32, 1);
+      RaiseError(kErrNoStatement, 1);
       fail = 1;
     }
     if (fail) break;

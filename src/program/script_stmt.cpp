@@ -80,7 +80,7 @@ uint16_t Operand1(const Token& t, Operand* out, bool varFirst, bool* literal) {
     return VariableOperand(*sym, out);
   }
   if (d) return DefineValue(*d, out);
-  RaiseError(27, 0);
+  RaiseError(kErrNameUndefined, 0);
   return 1;
 }
 
@@ -92,7 +92,7 @@ uint16_t Negated(const Token& t, Operand* out) {
   } else if (const Define* d = t.code == TOK_NAME ? FindDefine(t.text) : nullptr) {
     if (DefineValue(*d, out)) return 1;
   } else {
-    if (t.code == TOK_NAME) RaiseError(27, 0);
+    if (t.code == TOK_NAME) RaiseError(kErrNameUndefined, 0);
     else RaiseUnexpected(t);
     return 1;
   }
@@ -125,15 +125,13 @@ uint16_t Binary(Operand first, bool firstLiteral, const Operand& target) {
   if (tok.code == TOK_SEMI) {
     if (firstLiteral && target.type == TYPE_DOUBLE) ToDouble(&first);
     if (first.type != target.type) {
-      RaiseError(19, 1);
-      return 1;
+      return Fail(kErrTypeMismatch);
     }
     return EmitCopy(first, target);
   }
   const uint16_t op = OperatorCode(tok.code);
   if (op == 0) {
-    RaiseError(28, 1);
-    return 1;
+    return Fail(kErrOperatorExpected);
   }
   Token t;
   NextToken(&t);
@@ -147,8 +145,7 @@ uint16_t Binary(Operand first, bool firstLiteral, const Operand& target) {
   }
   if (Expect(TOK_SEMI, 41)) return 1;
   if (!TypesAgree(op, &first, &second, target.type)) {
-    RaiseError(19, 1);
-    return 1;
+    return Fail(kErrTypeMismatch);
   }
   return EmitOperate(op, first, second, target);
 }
@@ -161,8 +158,7 @@ uint16_t Assignment(const Operand& target) {
     case TOK_NOT:
     case TOK_TILDE: {
       if (t != TYPE_INT) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       Token v;
       NextToken(&v);
@@ -170,8 +166,7 @@ uint16_t Assignment(const Operand& target) {
       bool literal;
       if (Operand1(v, &a, true, &literal)) return 1;
       if (a.type != TYPE_INT) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       if (Expect(TOK_SEMI, 41)) return 1;
       return EmitOperate(tok.code == TOK_NOT ? OP_NOT : OP_INV, a, IntLiteral(0), target);
@@ -180,8 +175,7 @@ uint16_t Assignment(const Operand& target) {
     case KW_FABS: {
       const uint16_t need = tok.code == KW_ABS ? TYPE_INT : TYPE_DOUBLE;
       if (t != need) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       if (Expect(TOK_LPAREN, 38)) return 1;
       Token v;
@@ -197,7 +191,7 @@ uint16_t Assignment(const Operand& target) {
       } else if (v.code == TOK_NAME) {
         const Symbol* sym = FindSymbol(v.text);
         if (sym == nullptr) {
-          RaiseError(27, 0);
+          RaiseError(kErrNameUndefined, 0);
           return 1;
         }
         if (VariableOperand(*sym, &a)) return 1;
@@ -208,8 +202,7 @@ uint16_t Assignment(const Operand& target) {
       }
       if (copy && need == TYPE_DOUBLE) ToDouble(&a);
       if (a.type != need) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       if (Expect(TOK_RPAREN, 39) || Expect(TOK_SEMI, 41)) return 1;
       return copy ? EmitCopy(a, target) : EmitOperate(OP_ABS, a, IntLiteral(0), target);
@@ -218,21 +211,18 @@ uint16_t Assignment(const Operand& target) {
       Token kw;
       NextToken(&kw);
       if (kw.code != KW_INT && kw.code != KW_DOUBLE) {
-        RaiseError(49, 1);
-        return 1;
+        return Fail(kErrRightHandSide);
       }
       if (Expect(TOK_RPAREN, 39)) return 1;
       if ((kw.code == KW_DOUBLE ? TYPE_DOUBLE : TYPE_INT) != t) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       const Symbol* sym = ReadVariableName();
       if (sym == nullptr) return 1;
       Operand src;
       if (VariableOperand(*sym, &src)) return 1;
       if (src.type != TYPE_INT && src.type != TYPE_DOUBLE) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       if (Expect(TOK_SEMI, 41)) return 1;
       return EmitCopy(src, target);
@@ -247,20 +237,18 @@ uint16_t Assignment(const Operand& target) {
         return Binary(first, true, target);
       }
       if (v.code != TOK_NAME) {
-        RaiseError(49, 1);
-        return 1;
+        return Fail(kErrRightHandSide);
       }
       const Symbol* sym = FindSymbol(v.text);
       if (sym == nullptr) {
-        RaiseError(27, 0);
+        RaiseError(kErrNameUndefined, 0);
         return 1;
       }
       Operand a;
       if (VariableOperand(*sym, &a)) return 1;
       if (Expect(TOK_SEMI, 41)) return 1;
       if (a.type != t) {
-        RaiseError(19, 1);
-        return 1;
+        return Fail(kErrTypeMismatch);
       }
       const Operand zero = t == TYPE_DOUBLE ? RealLiteral(0) : IntLiteral(0);
       return EmitOperate(OP_SUB, zero, a, target);
@@ -273,26 +261,22 @@ uint16_t Assignment(const Operand& target) {
       return Binary(first, literal, target);
     }
     default:
-      RaiseError(49, 1);
-      return 1;
+      return Fail(kErrRightHandSide);
   }
 }
 
 uint16_t LabelDefine(const char (&name)[32]) {
   Function& f = g.Current();
   if (f.labelsDefined == kMaxLabels) {
-    RaiseError(9, 1);
-    return 1;
+    return Fail(kErrTooManyLabels);
   }
   for (uint32_t i = 0; i < f.labelsDefined; ++i) {
     if (std::strcmp(f.labels[i].name, name) == 0) {
-      RaiseError(13, 1);
-      return 1;
+      return Fail(kErrNameUsed);
     }
   }
   if (g.labelPending) {
-    RaiseError(25, 1);
-    return 1;
+    return Fail(kErrLabelWithoutInstrAtEnd);
   }
   Label& l = f.labels[f.labelsDefined++];
   CopyName(l.name, name);
@@ -305,8 +289,7 @@ uint16_t Goto(const Operand* condition) {
   NextToken(&name);
   if (name.code != TOK_NAME) {
     RaiseUnexpected(name);
-    RaiseError(46, 1);
-    return 1;
+    return Fail(kErrGotoLabel);
   }
   int32_t offset = 0;
   if (g.pass == 1) {  // pass 0 has found every label of the function
@@ -316,13 +299,11 @@ uint16_t Goto(const Operand* condition) {
       if (std::strcmp(f.labels[i].name, name.text) == 0) target = &f.labels[i];
     }
     if (target == nullptr) {
-      RaiseError(20, 1);
-      return 1;
+      return Fail(kErrLabelUndefined);
     }
     offset = int32_t{target->instrIndex} - static_cast<int32_t>(g.instrCounter);
     if (offset < -32768 || offset > 32767) {  // the offset is one signed word
-      RaiseError(14, 1);
-      return 1;
+      return Fail(kErrFormatLimit);
     }
   }
   if (Expect(TOK_SEMI, 41)) return 1;
@@ -356,8 +337,7 @@ uint16_t If() {
   NextToken(&kw);
   if (kw.code == KW_GOTO) return Goto(&cond);
   if (kw.code == KW_RETURN) return Return(&cond);
-  RaiseError(45, 1);
-  return 1;
+  return Fail(kErrReturnGoto);
 }
 
 uint16_t WaitForVarEq() {
@@ -367,7 +347,7 @@ uint16_t WaitForVarEq() {
   Token tok;
   NextToken(&tok);
   if (tok.code != TOK_COMMA) {
-    if (tok.code == TOK_RPAREN) RaiseError(43, 0);
+    if (tok.code == TOK_RPAREN) RaiseError(kErrArgumentMissing, 0);
     else ExpectToken(tok, TOK_COMMA);
     return 1;
   }
@@ -386,8 +366,7 @@ bool IsDeclarationKeyword(uint16_t c) {
 uint16_t Statement(const Token& keyword) {
   const uint16_t c = keyword.code;
   if (!g.inFunction && !IsDeclarationKeyword(c)) {
-    RaiseError(15, 1);
-    return 1;
+    return Fail(kErrOutsideFunction);
   }
   switch (c) {
     case KW_INT:
@@ -402,7 +381,7 @@ uint16_t Statement(const Token& keyword) {
     case KW_WAIT_VAR_EQ: return WaitForVarEq();
     default:
       if (IsBuiltin(c)) return BuiltinCall(c);
-      RaiseError(0, 1);  // the reserved built-ins
+      RaiseError(kErrUnsupported, 1);  // the reserved built-ins
       return 1;
   }
 }
@@ -411,24 +390,21 @@ uint16_t NameStatement(const char (&name)[32]) {
   Token tok;
   NextToken(&tok);
   if (tok.code == TOK_LPAREN) {
-    RaiseError(33, 1);
-    return 1;
+    return Fail(kErrScriptCall);
   }
   if (tok.code == TOK_COLON) {
     if (!g.inFunction) {
-      RaiseError(11, 1);
-      return 1;
+      return Fail(kErrLabelWithoutInstr);
     }
     return LabelDefine(name);
   }
   const Symbol* sym = FindSymbol(name);
   if (sym == nullptr) {
-    RaiseError(27, 0);
+    RaiseError(kErrNameUndefined, 0);
     return 1;
   }
   if (!g.inFunction) {
-    RaiseError(30, 1);
-    return 1;
+    return Fail(kErrAssignOutside);
   }
   const Operand var = FromSymbol(*sym);
   const bool array = var.kind == KIND_LOCAL_ARRAY || var.kind == KIND_GLOBAL_ARRAY;
@@ -436,24 +412,21 @@ uint16_t NameStatement(const char (&name)[32]) {
   Operand target;
   if (tok.code == TOK_ASSIGN) {
     if (array || structure) {
-      RaiseError(31, 1);
-      return 1;
+      return Fail(kErrAssignTarget);
     }
     return Assignment(var);
   }
   if (tok.code == TOK_LBRACKET || tok.code == TOK_DOT) {
     const bool brackets = tok.code == TOK_LBRACKET;
     if (brackets ? !array : !structure) {
-      RaiseError(31, 1);
-      return 1;
+      return Fail(kErrAssignTarget);
     }
     if (brackets ? Index(var, &target, sym->slots, 1) : Field(var, &target, 1)) return 1;
     NextToken(&tok);
     if (ExpectToken(tok, TOK_ASSIGN)) return 1;
     return Assignment(target);
   }
-  RaiseError(5, 1);
-  return 1;
+  return Fail(kErrUnexpectedToken);
 }
 
 }  // namespace zor::script
