@@ -54,33 +54,23 @@ uint16_t ArraySize(uint16_t* size) {
   } else if (IsEnd(tok)) {
     RaiseError(kErrUnexpectedEnd, 1);
   }
-  if (!ok || v.type != TYPE_INT || v.intValue < 1) {
-    return Fail(kErrArraySize);
-  }
+  if (!ok || v.type != TYPE_INT || v.intValue < 1) return Fail(kErrArraySize);
   if (static_cast<uint32_t>(v.intValue) > kPageSlots) {  // would not fit a page, nor the size word
     return Fail(kErrFormatLimit);
   }
   NextToken(&tok);
-  if (tok.code != TOK_RBRACKET) {
-    return Fail(kErrRBracket);
-  }
+  if (tok.code != TOK_RBRACKET) return Fail(kErrRBracket);
   *size = static_cast<uint16_t>(v.intValue);
   return 0;
 }
 
 // After 'name ('.
 uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
-  if (g.inFunction) {
-    return Fail(kErrNestedFunction);
-  }
+  if (g.inFunction) return Fail(kErrNestedFunction);
   for (uint32_t i = 0; i < g.functionCount; ++i) {
-    if (std::strcmp(g.functions[i].name, name) == 0) {
-      return Fail(kErrNameUsed);
-    }
+    if (std::strcmp(g.functions[i].name, name) == 0) return Fail(kErrNameUsed);
   }
-  if (g.functionCount == kMaxFunctions) {
-    return Fail(kErrTooManyFunctions);
-  }
+  if (g.functionCount == kMaxFunctions) return Fail(kErrTooManyFunctions);
   ++g.functionCount;
   Function& f = g.Current();
   CopyName(f.name, name);
@@ -93,9 +83,7 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   NextToken(&tok);
   if (tok.code != TOK_RPAREN) {
     for (;;) {
-      if (f.paramCount == kMaxParams) {
-        return Fail(kErrTooManyParams);
-      }
+      if (f.paramCount == kMaxParams) return Fail(kErrTooManyParams);
       if (tok.code != KW_INT && tok.code != KW_DOUBLE) {
         RaiseUnexpected(tok);
         return 1;
@@ -108,9 +96,7 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
       f.paramType[f.paramCount++] = typeKw == KW_DOUBLE ? TYPE_DOUBLE : TYPE_INT;
       NextToken(&tok);
       if (tok.code == TOK_RPAREN) break;
-      if (tok.code != TOK_COMMA) {
-        return Fail(kErrRParen);
-      }
+      if (tok.code != TOK_COMMA) return Fail(kErrRParen);
       NextToken(&tok);
     }
   }
@@ -136,16 +122,12 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
 
 // After '#' and 'define'.
 uint16_t DefineConstant() {
-  if (g.defineCount == kMaxDefines) {
-    return Fail(kErrTooManyDefines);
-  }
+  if (g.defineCount == kMaxDefines) return Fail(kErrTooManyDefines);
   Token name;
   NextToken(&name);
   if (ExpectToken(name, TOK_NAME)) return 1;
   if (CheckDuplicate(name.text)) return 1;
-  if (FindDefine(name.text)) {
-    return Fail(kErrNameUsed);
-  }
+  if (FindDefine(name.text)) return Fail(kErrNameUsed);
   Token tok;
   NextToken(&tok);
   uint16_t sign = 1;
@@ -153,9 +135,7 @@ uint16_t DefineConstant() {
     sign = 0xFFFF;
     NextToken(&tok);
   }
-  if (tok.code != TOK_NUMBER) {
-    return Fail(kErrDefineNumber);
-  }
+  if (tok.code != TOK_NUMBER) return Fail(kErrDefineNumber);
   Define& d = g.defines[g.defineCount++];
   CopyName(d.name, name.text);
   CopyName(d.valueText, tok.text);
@@ -217,23 +197,17 @@ uint16_t LiteralValue(const char* text, Operand* out) {
   uint64_t v = 0;
   const bool hex = std::memchr(text, 'x', len) || std::memchr(text, 'X', len);
   if (hex) {
-    if (len >= 11) {
-      return Fail(kErrLiteralRange);
-    }
+    if (len >= 11) return Fail(kErrLiteralRange);
     for (size_t i = 2; i < len; ++i) {
       const char c = text[i];
       const int d = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
       v = v * 16 + static_cast<uint64_t>(d);
     }
   } else {
-    if (len > 10) {
-      return Fail(kErrLiteralRange);
-    }
+    if (len > 10) return Fail(kErrLiteralRange);
     for (size_t i = 0; i < len; ++i) v = v * 10 + static_cast<uint64_t>(text[i] - '0');
   }
-  if (v > 0x7FFFFFFFu) {
-    return Fail(kErrLiteralRange);
-  }
+  if (v > 0x7FFFFFFFu) return Fail(kErrLiteralRange);
   out->intValue = static_cast<int32_t>(v);
   return 0;
 }
@@ -273,9 +247,7 @@ uint16_t CheckDuplicate(const char (&name)[32]) {
   } else {
     for (uint32_t i = 0; !clash && i < g.functionCount; ++i) clash = has(g.functions[i].localIndex);
   }
-  if (clash) {
-    return Fail(kErrNameUsed);
-  }
+  if (clash) return Fail(kErrNameUsed);
   return 0;
 }
 
@@ -295,14 +267,10 @@ uint16_t TypedDeclaration(const Token& typeKw) {
       if (ArraySize(&size)) return 1;
       NextToken(&tok);
     }
-    if (tok.code != TOK_SEMI && tok.code != TOK_COMMA) {
-      return Fail(kErrSemicolon);
-    }
+    if (tok.code != TOK_SEMI && tok.code != TOK_COMMA) return Fail(kErrSemicolon);
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, size)) return 1;
     if (tok.code == TOK_SEMI) {
-      if (g.labelPending) {
-        return Fail(kErrLabelWithoutInstr);
-      }
+      if (g.labelPending) return Fail(kErrLabelWithoutInstr);
       return 0;
     }
     first = false;
@@ -321,9 +289,7 @@ uint16_t StructDeclaration(const Token& typeKw) {
     Token tok;
     NextToken(&tok);
     if (tok.code == TOK_SEMI) {
-      if (g.labelPending) {
-        return Fail(kErrLabelWithoutInstr);
-      }
+      if (g.labelPending) return Fail(kErrLabelWithoutInstr);
       return 0;
     }
     if (tok.code == TOK_COMMA) continue;
@@ -338,29 +304,21 @@ uint16_t VoidDeclaration() {
   if (ExpectToken(name, TOK_NAME)) return 1;
   Token tok;
   NextToken(&tok);
-  if (tok.code != TOK_LPAREN) {
-    return Fail(kErrLParen);
-  }
+  if (tok.code != TOK_LPAREN) return Fail(kErrLParen);
   return DeclareFunction(TYPE_VOID, name.text);
 }
 
 uint16_t HashOrBrace(const Token& tok) {
   if (tok.code == TOK_RBRACE) {
-    if (!g.inFunction) {
-      return Fail(kErrBraceOutside);
-    }
-    if (g.labelPending) {
-      return Fail(kErrLabelWithoutInstrAtEnd);
-    }
+    if (!g.inFunction) return Fail(kErrBraceOutside);
+    if (g.labelPending) return Fail(kErrLabelWithoutInstrAtEnd);
     Function& f = g.Current();
     g.inFunction = false;
     f.labelsVisible = f.labelsDefined;
     f.instrCount = static_cast<uint16_t>(g.instrCounter);  // at most kMaxInstructions
     return 0;
   }
-  if (g.inFunction) {
-    return Fail(kErrHashInFunction);
-  }
+  if (g.inFunction) return Fail(kErrHashInFunction);
   Token kw;
   NextToken(&kw);
   if (kw.code == KW_INCLUDE) return Include();

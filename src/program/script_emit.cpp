@@ -152,9 +152,7 @@ uint16_t VariableRef(Operand* out, uint16_t type) {
   } else {
     *out = FromSymbol(*sym);
   }
-  if (out->type != type) {
-    return Fail(kErrTypeMismatch);
-  }
+  if (out->type != type) return Fail(kErrTypeMismatch);
   return 0;
 }
 
@@ -195,19 +193,13 @@ uint16_t Index(const Operand& array, Operand* out, uint16_t arraySlots, uint16_t
     r.indexKind = var->kind;
     r.indexAddr = var->addr;
   } else {
-    if (v.type != TYPE_INT) {
-      return Fail(kErrIndexNotInt);
-    }
-    if (v.intValue < 0 || v.intValue >= arraySlots) {
-      return Fail(kErrIndexOutside);
-    }
+    if (v.type != TYPE_INT) return Fail(kErrIndexNotInt);
+    if (v.intValue < 0 || v.intValue >= arraySlots) return Fail(kErrIndexOutside);
     r.kind = array.kind == KIND_GLOBAL_ARRAY ? KIND_GLOBAL : KIND_LOCAL;
     r.addr = static_cast<uint16_t>(array.addr + v.intValue);
   }
   NextToken(&tok);
-  if (tok.code != TOK_RBRACKET) {
-    return Fail(kErrRBracket);
-  }
+  if (tok.code != TOK_RBRACKET) return Fail(kErrRBracket);
   *out = r;
   return 0;
 }
@@ -277,13 +269,9 @@ uint16_t BuiltinCall(uint16_t opcode) {
     if (fail) return 1;
   }
   NextToken(&tok);
-  if (ExpectToken(tok, TOK_RPAREN)) {
-    return Fail(kErrRParen);
-  }
+  if (ExpectToken(tok, TOK_RPAREN)) return Fail(kErrRParen);
   NextToken(&tok);
-  if (ExpectToken(tok, TOK_SEMI)) {
-    return Fail(kErrSemicolon);
-  }
+  if (ExpectToken(tok, TOK_SEMI)) return Fail(kErrSemicolon);
   if (b->swap) {
     std::swap(args[1], args[2]);
     std::swap(widths[1], widths[2]);

@@ -424,21 +424,13 @@ uint16_t Include() {
     return Fail(kErrIncludeName);
   }
   NextToken(&tok);
-  if (tok.code != TOK_DOT) {
-    return Fail(kErrIncludeName);
-  }
+  if (tok.code != TOK_DOT) return Fail(kErrIncludeName);
   Token second;
   NextToken(&second);
-  if (second.code != TOK_NAME) {
-    return Fail(kErrIncludeName);
-  }
+  if (second.code != TOK_NAME) return Fail(kErrIncludeName);
   NextToken(&tok);
-  if (tok.code != TOK_QUOTE) {
-    return Fail(kErrIncludeQuotes);
-  }
-  if (g.depth == 1) {
-    return Fail(kErrNestedInclude);
-  }
+  if (tok.code != TOK_QUOTE) return Fail(kErrIncludeQuotes);
+  if (g.depth == 1) return Fail(kErrNestedInclude);
   const std::string path = g.srcDir + first.text + "." + second.text;
   g.depth = 1;
   if (!OpenLevel(1, path)) {
