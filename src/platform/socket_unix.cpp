@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -71,18 +72,26 @@ int UnixStreamConnect(const std::string& path) {
   return fd;
 }
 
-bool UnixStreamSend(int fd, const void* data, size_t length) {
+SendResult UnixStreamSend(int fd, const void* data, size_t length, int timeoutMs) {
   const char* p = static_cast<const char*>(data);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (length > 0) {
-    const ssize_t n = send(fd, p, length, MSG_NOSIGNAL);
+    const ssize_t n = send(fd, p, length, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return SendResult::Failed;
+      // A monitor that stops reading gets a bounded wait for room, no more.
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return SendResult::TimedOut;
+      pollfd pfd{fd, POLLOUT, 0};
+      const int r = poll(&pfd, 1, static_cast<int>(left.count()));
+      if (r < 0 && errno != EINTR) return SendResult::Failed;
+      continue;
     }
     p += n;
     length -= static_cast<size_t>(n);
   }
-  return true;
+  return SendResult::Sent;
 }
 
 void SocketClose(int fd) {

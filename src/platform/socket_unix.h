@@ -17,9 +17,11 @@ std::string TracePipePath();
 // blocking for sends) or -1.
 int UnixStreamConnect(const std::string& path);
 
-// Sends the bytes in one send with MSG_NOSIGNAL (a peer that went away never
-// raises SIGPIPE); a send cut short by a signal is finished.  false on error.
-bool UnixStreamSend(int fd, const void* data, size_t length);
+// Sends the bytes with MSG_NOSIGNAL (a peer that went away never raises
+// SIGPIPE); a send cut short is finished.  A peer that takes nothing for
+// timeoutMs fails the send.
+enum class SendResult : uint8_t { Sent, Failed, TimedOut };
+SendResult UnixStreamSend(int fd, const void* data, size_t length, int timeoutMs = 1000);
 
 void SocketClose(int fd);
 
