@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "lock_holder.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
@@ -342,37 +343,10 @@ TEST_F(ProgramExportSweep, TableHoldsEveryExportOnce) {
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
-// Holds card 0's DspCmd mutex on another thread until released.
-class LockHolder {
- public:
-  LockHolder() {
-    thread_ = std::thread([this] {
-      CardLock(0, CardMutexSlot::DspCmd);
-      held_.set_value();
-      release_.get_future().wait();
-      CardUnlock(0, CardMutexSlot::DspCmd);
-    });
-    held_.get_future().wait();
-  }
-  ~LockHolder() {
-    Release();
-    thread_.join();
-  }
-  void Release() {
-    if (!released_) release_.set_value();
-    released_ = true;
-  }
-
- private:
-  std::promise<void> held_, release_;
-  bool released_ = false;
-  std::thread thread_;
-};
-
 // Card 4 and -1, and each pointer left out: the code, nothing sent, no mutex
 // taken (another thread holds it meanwhile).
 TEST_F(ProgramExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder;
+  LockHolder holder({CardMutexSlot::DspCmd});
   auto done = std::async(std::launch::async, [] {
     std::vector<std::string> wrong;
     for (const Export& e : Exports()) {
