@@ -89,6 +89,8 @@ enum {
 #include "zor/zor_config.h"
 #include "zor/zor_localio.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
