@@ -81,6 +81,8 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_comp.h"
+#include "zor/zor_pt.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
 
