@@ -85,5 +85,6 @@ enum {
 #include "zor/zor_pt.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
+#include "zor/zor_ecat.h"
 
 #endif
