@@ -26,14 +26,14 @@ auto ChunkHead(uint16_t tableId) {
   };
 }
 
-int32_t CheckArgs(int16_t card, bool pointersGiven) {
+int32_t CheckArgs(CardIdx card, bool pointersGiven) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   return pointersGiven ? 0 : ERR_NULL_ARG;
 }
 
 }  // namespace
 
-int32_t CompSetScrewTable(int16_t card, uint16_t tableId, int16_t cnt, const int32_t* pPos, const int32_t* pNeg) {
+int32_t CompSetScrewTable(CardIdx card, uint16_t tableId, int16_t cnt, const int32_t* pPos, const int32_t* pNeg) {
   if (const int32_t rc = CheckArgs(card, pPos != nullptr && pNeg != nullptr); rc != 0) return rc;
   if (cnt < 0) return ERR_COUNT_RANGE;
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
@@ -43,7 +43,7 @@ int32_t CompSetScrewTable(int16_t card, uint16_t tableId, int16_t cnt, const int
                     [&](DspWords& w, int64_t k) { w.Put<Wire::U32>(pPos[k]).Put<Wire::U32>(pNeg[k]); });
 }
 
-int32_t CompGetScrewTable(int16_t card, uint16_t tableId, int16_t* pCnt, int32_t* pPos, int32_t* pNeg) {
+int32_t CompGetScrewTable(CardIdx card, uint16_t tableId, int16_t* pCnt, int32_t* pPos, int32_t* pNeg) {
   if (const int32_t rc = CheckArgs(card, pCnt != nullptr && pPos != nullptr && pNeg != nullptr); rc != 0) return rc;
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();
@@ -55,7 +55,7 @@ int32_t CompGetScrewTable(int16_t card, uint16_t tableId, int16_t* pCnt, int32_t
                     });
 }
 
-int32_t CompSetTable(int16_t card, uint16_t tableId, uint32_t cnt, const int32_t* pData) {
+int32_t CompSetTable(CardIdx card, uint16_t tableId, uint32_t cnt, const int32_t* pData) {
   if (const int32_t rc = CheckArgs(card, pData != nullptr); rc != 0) return rc;
   if (static_cast<int32_t>(cnt) < 0) return ERR_COUNT_RANGE;
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
@@ -65,7 +65,7 @@ int32_t CompSetTable(int16_t card, uint16_t tableId, uint32_t cnt, const int32_t
                     [&](DspWords& w, int64_t k) { w.Put<Wire::U32>(pData[k]); });
 }
 
-int32_t CompGetTable(int16_t card, uint16_t tableId, uint32_t* pCnt, int32_t* pData) {
+int32_t CompGetTable(CardIdx card, uint16_t tableId, uint32_t* pCnt, int32_t* pData) {
   if (const int32_t rc = CheckArgs(card, pCnt != nullptr && pData != nullptr); rc != 0) return rc;
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();

@@ -33,7 +33,7 @@ struct TableParamReq {
     return 2 + 8 * int64_t{UsedDims(*std::get<I>(a))};
   }
   template <class Tup>
-  static void Push(DspChan ch, int16_t card, const Tup& a) {
+  static void Push(DspChan ch, CardIdx card, const Tup& a) {
     const TTableCompParam& p = *std::get<I>(a);
     PushValue<Wire::U16>(ch, card, p.tableId);
     PushValue<Wire::U16>(ch, card, p.dimension);

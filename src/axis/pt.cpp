@@ -61,17 +61,17 @@ int32_t PtPackCheckPoints(const PtPackInfo& info, const double* curVel, const do
   return 0;
 }
 
-int32_t PtPackGetInfo(int16_t card, uint16_t sysNo, PtPackInfo* info) {
+int32_t PtPackGetInfo(CardIdx card, uint16_t sysNo, PtPackInfo* info) {
   double* velLimit = info->velLimit;
   double* lastPos = info->lastPos;
   return DspBody<kPtPackGetInfo>(card, sysNo, &info->restSpace, &info->axNum, &info->incMode, velLimit, lastPos);
 }
 
-int32_t PtPackGetCurVel(int16_t card, uint16_t sysNo, uint16_t* count, double* vel) {
+int32_t PtPackGetCurVel(CardIdx card, uint16_t sysNo, uint16_t* count, double* vel) {
   return DspBody<kPtPackGetCurVel>(card, sysNo, count, vel);
 }
 
-int32_t PtPackSendPoints(int16_t card, uint16_t sysNo, const double* absPos, const uint16_t* pType, double T,
+int32_t PtPackSendPoints(CardIdx card, uint16_t sysNo, const double* absPos, const uint16_t* pType, double T,
                          uint16_t dataNum, uint16_t axNum) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (axNum > PT_PACK_AX_MAX) return ERR_COUNT_RANGE;
@@ -90,7 +90,7 @@ int32_t PtPackSendPoints(int16_t card, uint16_t sysNo, const double* absPos, con
       });
 }
 
-int32_t PtPackAddMotionPoints(int16_t card, uint16_t sysNo, const double* pPos, const uint16_t* pType, double T,
+int32_t PtPackAddMotionPoints(CardIdx card, uint16_t sysNo, const double* pPos, const uint16_t* pType, double T,
                               uint16_t dataNum, uint16_t* axNumSeen) {
   if (pPos == nullptr || pType == nullptr) return ERR_NULL_ARG;
   if (!(kPtPackTMin <= T && T <= kPtPackTMax)) return ERR_PARAM_RANGE;
@@ -120,7 +120,7 @@ int32_t PtPackAddMotionPoints(int16_t card, uint16_t sysNo, const double* pPos, 
   return PtPackSendPoints(card, sysNo, absPos.data(), pType, T, dataNum, info.axNum);
 }
 
-int32_t PtPackEnableNoDataProtect(int16_t card, uint16_t sysNo, const double* thresholdVel, uint16_t* axNumSeen) {
+int32_t PtPackEnableNoDataProtect(CardIdx card, uint16_t sysNo, const double* thresholdVel, uint16_t* axNumSeen) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (thresholdVel == nullptr) return ERR_NULL_ARG;
   CardLockGuard lock(card, CardMutexSlot::DspCmd);

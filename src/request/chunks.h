@@ -66,7 +66,7 @@ int32_t ForEachChunk(int64_t count, int64_t per, F&& fn) {
 // request is then refused instead of sent short.
 class DspWords {
  public:
-  DspWords(DspChan ch, int16_t card) : ch_(ch), card_(card) {}
+  DspWords(DspChan ch, CardIdx card) : ch_(ch), card_(card) {}
   template <Wire W, class T>
   DspWords& Put(T v) {
     static_assert(W != Wire::Auto, "a chunk word names its wire type");
@@ -94,7 +94,7 @@ void TakeInto(AnswerReader& r, T* out) {
 // push(words) builds the request; on status 0, take(reader) decodes the
 // answer as DspTakeAnswer does.  The raw result.
 template <class Push, class Take>
-int32_t DspExchange(DspChan ch, int16_t card, uint16_t cmd, const Push& push, const Take& take) {
+int32_t DspExchange(DspChan ch, CardIdx card, uint16_t cmd, const Push& push, const Take& take) {
   DspStart(ch, card, cmd);
   DspWords w(ch, card);
   push(w);
@@ -104,14 +104,14 @@ int32_t DspExchange(DspChan ch, int16_t card, uint16_t cmd, const Push& push, co
   return DspTakeAnswer(ch, card, take);
 }
 template <class Push>
-int32_t DspExchange(DspChan ch, int16_t card, uint16_t cmd, const Push& push) {
+int32_t DspExchange(DspChan ch, CardIdx card, uint16_t cmd, const Push& push) {
   return DspExchange(ch, card, cmd, push, [](AnswerReader&) {});
 }
 
 // count items sent in chunks of per: head(words, chunk), then item(words, k)
 // for each item k of the chunk.
 template <class Head, class Item>
-int32_t SendChunks(DspChan ch, int16_t card, uint16_t cmd, int64_t count, int64_t per, const Head& head,
+int32_t SendChunks(DspChan ch, CardIdx card, uint16_t cmd, int64_t count, int64_t per, const Head& head,
                    const Item& item) {
   return ForEachChunk(count, per, [&](const Chunk& c) {
     return DspExchange(ch, card, cmd, [&](DspWords& w) {
@@ -124,7 +124,7 @@ int32_t SendChunks(DspChan ch, int16_t card, uint16_t cmd, int64_t count, int64_
 // count items read in chunks of per: each chunk request is head(words,
 // chunk); its answer holds the chunk's items, item(reader, k) each.
 template <class Head, class Item>
-int32_t ReadChunks(DspChan ch, int16_t card, uint16_t cmd, int64_t count, int64_t per, const Head& head,
+int32_t ReadChunks(DspChan ch, CardIdx card, uint16_t cmd, int64_t count, int64_t per, const Head& head,
                    const Item& item) {
   return ForEachChunk(count, per, [&](const Chunk& c) {
     return DspExchange(

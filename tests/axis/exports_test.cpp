@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "export_sweep.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
@@ -376,59 +377,11 @@ class AxisExportSweep : public CardFixture {
   }
 };
 
-// Holds mutexes of card 0 on another thread: a call that tried to take one
-// would wait until Release.
-class LockHolder {
- public:
-  explicit LockHolder(std::vector<CardMutexSlot> slots) : slots_(std::move(slots)) {
-    thread_ = std::thread([this] {
-      for (CardMutexSlot s : slots_) CardLock(0, s);
-      held_.set_value();
-      release_.get_future().wait();
-      for (CardMutexSlot s : slots_) CardUnlock(0, s);
-    });
-    held_.get_future().wait();
-  }
-  ~LockHolder() {
-    Release();
-    thread_.join();
-  }
-  void Release() {
-    if (!released_) release_.set_value();
-    released_ = true;
-  }
-
- private:
-  std::vector<CardMutexSlot> slots_;
-  std::promise<void> held_, release_;
-  bool released_ = false;
-  std::thread thread_;
-};
-
 // Card 4 and -1, and every pointer left out in turn: the identifier with the
 // right code, nothing sent, and no mutex taken (card 0's mutexes are held by
 // another thread meanwhile, so a call that tried one would not return).
 TEST_F(AxisExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != cardIndex) wrong.push_back(std::string(e.name) + " card first");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  EXPECT_THAT(WrongArgumentResults(Exports(), {CardMutexSlot::DspCmd, CardMutexSlot::DspBlk}), ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
   EXPECT_TRUE(DspRequests(1).empty());
 }
@@ -452,16 +405,12 @@ TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) {
   }
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+constexpr const char* kStamp = kFixedStamp;
 
 class AxisTrace : public AxisExportSweep {
  protected:
   void SetUp() override {
     AxisExportSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
     for (const Export& e : Exports()) {
       if (e.command != 0) ScriptDsp(e.command, 0x00010005);
     }
@@ -469,7 +418,6 @@ class AxisTrace : public AxisExportSweep {
   }
   void TearDown() override {
     ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
     AxisExportSweep::TearDown();
   }
   static void Groups(bool on) {
@@ -484,6 +432,7 @@ class AxisTrace : public AxisExportSweep {
     return monitor.Records().empty() ? "" : monitor.Records().back().text;
   }
 
+  FixedTraceTime time;
   TraceMonitor monitor;
 };
 

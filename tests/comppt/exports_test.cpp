@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "comppt_support.h"
-#include "platform/clock.h"
+#include "export_sweep.h"
 #include "trace_monitor.h"
 
 namespace zor::test {
@@ -209,39 +209,9 @@ class CompPtSweep : public CardFixture {
 };
 
 // Card 4 and -1, and every pointer left out in turn: the identifier with the
-// right code, nothing sent, and the mailbox never waited for (another thread
-// holds it meanwhile).
+// right code, nothing sent, and the mailbox never waited for.
 TEST_F(CompPtSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  std::promise<void> held, release;
-  std::thread holder([&] {
-    CardLock(0, CardMutexSlot::DspCmd);
-    held.set_value();
-    release.get_future().wait();
-    CardUnlock(0, CardMutexSlot::DspCmd);
-  });
-  held.get_future().wait();
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != (e.nullFirst ? nullArg : cardIndex)) {
-          wrong.push_back(std::string(e.name) + " card and null");
-        }
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  release.set_value();
-  holder.join();
-  ASSERT_TRUE(returned) << "a call waited for the mailbox";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  EXPECT_THAT(WrongArgumentResults(Exports(), {CardMutexSlot::DspCmd}), ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
 }
 
@@ -260,25 +230,23 @@ TEST_F(CompPtSweep, CardStatusKeepsOutputsAndItsLowHalf) {
     const Requests reqs = DspRequests();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0][0], e.command);
+    ScriptDsp(e.command, 0x00010000, std::vector<uint16_t>(270, 0x7777));
+    EXPECT_EQ(e.call(0, -1), uint32_t{e.id} << 16);  // the identifier alone, still a failure
+    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
   }
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+constexpr const char* kStamp = kFixedStamp;
 
 class CompPtTrace : public CompPtSweep {
  protected:
   void SetUp() override {
     CompPtSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
     for (const Export& e : Exports()) ScriptDsp(e.command, 0x00010005);
     ZOR_HookPipeConfig(1);
   }
   void TearDown() override {
     ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
     CompPtSweep::TearDown();
   }
   static void Groups(bool on) {
@@ -291,6 +259,7 @@ class CompPtTrace : public CompPtSweep {
     return monitor.Records().empty() ? "" : monitor.Records().back().text;
   }
 
+  FixedTraceTime time;
   TraceMonitor monitor;
 };
 
