@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "axis/pt.h"
+#include "comppt_model.h"
 #include "comppt_support.h"
 
 namespace zor::test {
@@ -434,6 +435,53 @@ TEST_F(PtPack, SingleRequestsAndTheirAnswers) {
                       Words(0x3031).u16(kSys).u16(1), Words(0x3032).u16(kSys), Words(0x3033).u16(kSys),
                       Words(0x3040).u16(kSys), Words(0x3041).u16(kSys), Words(0x3042).u16(kSys),
                       Words(0x3043).u16(kSys)}));
+}
+
+}  // namespace
+}  // namespace zor::test
+
+
+namespace zor::test {
+namespace {
+
+// Against the card-side model: tables come back as they went, and a point
+// stream queues every point with the card, the last position carried into
+// the next call of incremental input.
+class CompPtRoundTrip : public CardFixture {};
+
+TEST_F(CompPtRoundTrip, TablesAndStreams) {
+  sim::CompPtModel model(Sim());
+  std::vector<int32_t> pos(150), neg(150), data(400);
+  for (int k = 0; k < 150; ++k) pos[k] = k * 3, neg[k] = -k;
+  for (int k = 0; k < 400; ++k) data[k] = 1000 - k;
+  ASSERT_EQ(ZOR_SetAxScrewCompTable(0, 2, 150, pos.data(), neg.data()), 0u);
+  ASSERT_EQ(ZOR_TableCompSetTable(0, 3, 400, data.data()), 0u);
+  std::vector<int32_t> pos2(150), neg2(150), data2(400);
+  int16_t pairs = 0;
+  uint32_t values = 0;
+  ASSERT_EQ(ZOR_GetAxScrewCompTable(0, 2, &pairs, pos2.data(), neg2.data()), 0u);
+  ASSERT_EQ(ZOR_TableCompGetTable(0, 3, &values, data2.data()), 0u);
+  EXPECT_EQ(pairs, 150);
+  EXPECT_EQ(values, 400u);
+  EXPECT_EQ(pos2, pos);
+  EXPECT_EQ(neg2, neg);
+  EXPECT_EQ(data2, data);
+
+  const uint16_t axes[3] = {0, 1, 2};
+  ASSERT_EQ(ZOR_SetupPtPackSys(0, kSys, axes, 3), 0u);
+  ASSERT_EQ(ZOR_SetPtPackIncMode(0, kSys, 1), 0u);
+  const std::vector<double> steps(3 * 40, 0.5);
+  const std::vector<uint16_t> types(40, 1);
+  ASSERT_EQ(ZOR_AddMotionPointPtPack(0, kSys, steps.data(), types.data(), 0.01, 40), 0u);
+  ASSERT_EQ(ZOR_AddMotionPointPtPack(0, kSys, steps.data(), types.data(), 0.01, 40), 0u);
+  const auto queued = model.Points(kSys);
+  ASSERT_EQ(queued.size(), 80u);
+  for (size_t j = 0; j < queued.size(); ++j) {
+    EXPECT_THAT(queued[j], ::testing::Each(0.5 * static_cast<double>(j + 1))) << j;
+  }
+  uint16_t space = 0;
+  ASSERT_EQ(ZOR_GetPtPackRestSpace(0, kSys, &space), 0u);
+  EXPECT_EQ(space, 1024 - 80);
 }
 
 }  // namespace
