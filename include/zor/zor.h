@@ -37,6 +37,7 @@ enum {
   ERR_OFFSET_RANGE = 69,
   ERR_PARAM_RANGE = 128,
   ERR_VEL_RANGE = 256,
+  ERR_BOARD_NOT_READY = 0x600, /* the local I/O board is not working (state other than 2) */
 
   ERR_CARD_NOT_OPEN = 0x8000,
   ERR_DRV_READ = 0x8001,
@@ -83,8 +84,17 @@ enum {
 #include "zor/zor_axis.h"
 #include "zor/zor_comp.h"
 #include "zor/zor_pt.h"
+#include "zor/zor_ptps.h"
+#include "zor/zor_cam.h"
+#include "zor/zor_gear.h"
+#include "zor/zor_pvt.h"
+#include "zor/zor_config.h"
+#include "zor/zor_localio.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
+#include "zor/zor_ecat_io.h"
 
 #endif

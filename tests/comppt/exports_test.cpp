@@ -1,9 +1,8 @@
 // Every export of error compensation and point-time packets in one table:
-// the identifier and first command typed in from the card's command list,
+// the identifier and first request typed in from the card's command list,
 // the call with one pointer left out on request, the trace side and the
-// expected record.  The sweeps check argument errors, a failing card status
-// and the trace; the records of calls that learn their lengths from the card
-// follow.
+// expected record, run through the families' sweeps; then the records of
+// calls that learn their lengths from the card.
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -66,53 +65,42 @@ T* P(T* p, int k, int nullPtr) {
   return k == nullPtr ? nullptr : p;
 }
 
-enum Side : int { kSet = 0, kPtGroup = 2, kCompGroup = 12 };
+constexpr int kSet = kSweepSet, kPtGroup = 2, kCompGroup = 12;
 
-struct Export {
-  const char* name;
-  uint16_t id;
-  uint16_t command;  // the first request the call makes
-  int pointers;
-  int side;
-  bool nullFirst;  // the pointers are tested before the card index
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  const char* record;  // after "ERROR  " and the time stamp; every request answered with status 0x10005
-};
-
-const std::vector<Export>& Exports() {
-  static const std::vector<Export> all = {
+const std::vector<SweepExport>& Exports() {
+  static const std::vector<SweepExport> all = {
       // ---- error compensation
-      {"ZOR_SetAxScrewCompTable", 0x9000, 0x5000, 2, kSet, false,
+      {"ZOR_SetAxScrewCompTable", 0x9000, 0x5000, 2, kSet,
        [](int16_t c, int n) { return ZOR_SetAxScrewCompTable(c, 1, 2, P(kPos, 0, n), P(kNeg, 1, n)); },
        "pPosCompArray = 10.000000;\npNegCompArray = -10.000000;\n"
        "ZOR_SetAxScrewCompTable(cardIndex=0,tableId=1,cnt=2,&pPosCompArray,&pNegCompArray);rtn = 0x5\n\n"},
-      {"ZOR_GetAxScrewCompTable", 0x9001, 0x5001, 3, kCompGroup, false,
+      {"ZOR_GetAxScrewCompTable", 0x9001, 0x5001, 3, kCompGroup,
        [](int16_t c, int n) {
          return ZOR_GetAxScrewCompTable(c, 1, P(&o.cnt16, 0, n), P(o.pos, 1, n), P(o.neg, 2, n));
        },
        "pCnt = 2;\npPosCompArray = 31;\npNegCompArray = -31;\n"
        "ZOR_GetAxScrewCompTable(cardIndex=0,tableId=1,&pCnt,&pPosCompArray,&pNegCompArray);rtn = 0x5\n\n"},
-      {"ZOR_SetAxScrewCompParam", 0x9002, 0x5004, 0, kSet, false,
+      {"ZOR_SetAxScrewCompParam", 0x9002, 0x5004, 0, kSet,
        [](int16_t c, int) { return ZOR_SetAxScrewCompParam(c, 3, 40, -5000, 120000); },
        "ZOR_SetAxScrewCompTable(cardIndex=0,axNo=3,pointCnt=40,startPos=-5000,len=120000);rtn = 0x5\n\n"},
-      {"ZOR_GetAxScrewCompParam", 0x9003, 0x5005, 3, kCompGroup, false,
+      {"ZOR_GetAxScrewCompParam", 0x9003, 0x5005, 3, kCompGroup,
        [](int16_t c, int n) { return ZOR_GetAxScrewCompParam(c, 3, P(&o.a, 0, n), P(&o.x, 1, n), P(&o.y, 2, n)); },
        "pPointCnt = 11;\npStartPos = -70000;\npLen = 80000;\n"
        "ZOR_GetAxScrewCompParam(cardIndex=0,axNo=3,&pPointCnt,&pStartPos,&pLen);rtn = 0x5\n\n"},
-      {"ZOR_EnableAxScrewComp", 0x9004, 0x5006, 0, kSet, false,
+      {"ZOR_EnableAxScrewComp", 0x9004, 0x5006, 0, kSet,
        [](int16_t c, int) { return ZOR_EnableAxScrewComp(c, 3, 1); },
        "ZOR_EnableAxScrewComp(cardIndex=0,axNo=3,enable=1);rtn = 0x5\n\n"},
-      {"ZOR_GetAxScrewCompSts", 0x9005, 0x5007, 2, kCompGroup, false,
+      {"ZOR_GetAxScrewCompSts", 0x9005, 0x5007, 2, kCompGroup,
        [](int16_t c, int n) { return ZOR_GetAxScrewCompSts(c, 3, P(&o.a, 0, n), P(&o.f, 1, n)); },
        "pEnable = 11;\npCompVal = 1.500000;\nZOR_GetAxScrewCompSts(cardIndex=0,axNo=3,&pEnable,&pCompVal);rtn = 0x5\n\n"},
-      {"ZOR_TableCompSetTable", 0x9020, 0x5020, 1, kSet, false,
+      {"ZOR_TableCompSetTable", 0x9020, 0x5020, 1, kSet,
        [](int16_t c, int n) { return ZOR_TableCompSetTable(c, 4, 2, P(kData, 0, n)); },
        "pData = -7.000000;\nZOR_TableCompSetTable(cardIndex=0,tableId=4,cnt=2,&pData);rtn = 0x5\n\n"},
       // The count line shows the low 16 bits of the count.
-      {"ZOR_TableCompGetTable", 0x9021, 0x5021, 2, kCompGroup, false,
+      {"ZOR_TableCompGetTable", 0x9021, 0x5021, 2, kCompGroup,
        [](int16_t c, int n) { return ZOR_TableCompGetTable(c, 4, P(&o.cnt32, 0, n), P(o.data, 1, n)); },
        "pCnt = 2;\npData = 41;\nZOR_TableCompGetTable(cardIndex=0,tableId=4,&pCnt,&pData);rtn = 0x5\n\n"},
-      {"ZOR_TableCompSetParam", 0x9022, 0x5024, 1, kSet, false,
+      {"ZOR_TableCompSetParam", 0x9022, 0x5024, 1, kSet,
        [](int16_t c, int n) { return ZOR_TableCompSetParam(c, 3, P(&kParam, 0, n)); },
        "pTTableCompParam.tableId = 3;\npTTableCompParam.dimension = 2;\n"
        "pTTableCompParam.srcAxNo[1] = 11;\npTTableCompParam.srcType[1] = -2;\npTTableCompParam.startPos[1] = -200000;\n"
@@ -120,78 +108,79 @@ const std::vector<Export>& Exports() {
        "pTTableCompParam.srcAxNo[0] = 10;\npTTableCompParam.srcType[0] = -1;\npTTableCompParam.startPos[0] = -100000;\n"
        "pTTableCompParam.count[0] = 50;\npTTableCompParam.step[0] = 70000;\n"
        "ZOR_TableCompSetParam(cardIndex=0,axNo=3,&pTTableCompParam);rtn = 0x5\n\n"},
-      {"ZOR_TableCompGetParam", 0x9023, 0x5025, 1, kCompGroup, false,
+      {"ZOR_TableCompGetParam", 0x9023, 0x5025, 1, kCompGroup,
        [](int16_t c, int n) { return ZOR_TableCompGetParam(c, 3, P(&o.param, 0, n)); },
        "pTTableCompParam.tableId = 6;\npTTableCompParam.dimension = 1;\n"
        "pTTableCompParam.srcAxNo[0] = 20;\npTTableCompParam.srcType[0] = 1;\npTTableCompParam.startPos[0] = -5;\n"
        "pTTableCompParam.count[0] = 8;\npTTableCompParam.step[0] = 11;\n"
        "ZOR_TableCompGetParam(cardIndex=0,axNo=3,&pTTableCompParam);rtn = 0x5\n\n"},
-      {"ZOR_TableCompEnable", 0x9024, 0x5026, 0, kSet, false,
+      {"ZOR_TableCompEnable", 0x9024, 0x5026, 0, kSet,
        [](int16_t c, int) { return ZOR_TableCompEnable(c, 3, 0); },
        "ZOR_TableCompEnable(cardIndex=0,axNo=3,enable=0);rtn = 0x5\n\n"},
-      {"ZOR_TableCompGetSts", 0x9025, 0x5027, 2, kCompGroup, false,
+      {"ZOR_TableCompGetSts", 0x9025, 0x5027, 2, kCompGroup,
        [](int16_t c, int n) { return ZOR_TableCompGetSts(c, 3, P(&o.a, 0, n), P(&o.f, 1, n)); },
        "pEnable = 11;\npCompVal = 1.500000;\nZOR_TableCompGetSts(cardIndex=0,axNo=3,&pEnable,&pCompVal);rtn = 0x5\n\n"},
-      {"ZOR_TableCompTableResize", 0x9026, 0x5028, 0, kSet, false,
+      {"ZOR_TableCompTableResize", 0x9026, 0x5028, 0, kSet,
        [](int16_t c, int) { return ZOR_TableCompTableResize(c, 8); },
        "ZOR_TableCompTableResize(cardIndex=0,tableNum=8);rtn = 0x5\n\n"},
-      {"ZOR_TableCompTableGetInfo", 0x9027, 0x5029, 2, kCompGroup, false,
+      {"ZOR_TableCompTableGetInfo", 0x9027, 0x5029, 2, kCompGroup,
        [](int16_t c, int n) { return ZOR_TableCompTableGetInfo(c, P(&o.a, 0, n), P(&o.size, 1, n)); },
        "pTableNum = 11;\npTableSize = 100000;\nZOR_TableCompTableGetInfo(cardIndex=0,&pTableNum,&pTableSize);rtn = 0x5\n\n"},
-      {"ZOR_SetAxCompPos", 0x9040, 0x5040, 0, kSet, false,
+      {"ZOR_SetAxCompPos", 0x9040, 0x5040, 0, kSet,
        [](int16_t c, int) { return ZOR_SetAxCompPos(c, 3, 1.5, 0.25, -1); },
        "ZOR_SetAxCompPos(cardIndex=0,axNo=3,compPos=1.500000,compTime=0.250000,posType=-1);rtn = 0x5\n\n"},
-      {"ZOR_GetAxCompSts", 0x9041, 0x5041, 2, kCompGroup, false,
+      {"ZOR_GetAxCompSts", 0x9041, 0x5041, 2, kCompGroup,
        [](int16_t c, int n) { return ZOR_GetAxCompSts(c, 3, P(&o.a, 0, n), P(&o.f, 1, n)); },
        "pSts = 11;\npCompPos = 1.500000;\nZOR_SetAxCompPos(cardIndex=0,axNo=3,&pSts,&pCompPos);rtn = 0x5\n\n"},
 
       // ---- point-time packets
-      {"ZOR_SetupPtPackSys", 0x5000, 0x3000, 1, kSet, false,
+      {"ZOR_SetupPtPackSys", 0x5000, 0x3000, 1, kSet,
        [](int16_t c, int n) { return ZOR_SetupPtPackSys(c, 1, P(kMask, 0, n), 2); },
        "pMaskcmdNo[0] = 4;\npMaskcmdNo[1] = 5;\nZOR_SetupPtPackSys(cardIndex=0,sysNo=1,&pMaskcmdNo,maxAxNum=2);rtn = 0x5\n\n"},
-      {"ZOR_DeletePtPackSys", 0x5001, 0x3001, 0, kSet, false, [](int16_t c, int) { return ZOR_DeletePtPackSys(c, 1); },
+      {"ZOR_DeletePtPackSys", 0x5001, 0x3001, 0, kSet, [](int16_t c, int) { return ZOR_DeletePtPackSys(c, 1); },
        "ZOR_DeletePtPackSys(cardIndex=0,sysNo=1);rtn = 0x5\n\n"},
-      {"ZOR_SetPtPackIncMode", 0x5010, 0x3010, 0, kSet, false,
+      {"ZOR_SetPtPackIncMode", 0x5010, 0x3010, 0, kSet,
        [](int16_t c, int) { return ZOR_SetPtPackIncMode(c, 1, 1); },
        "ZOR_SetPtPackIncMode(cardIndex=0,sysNo=1,incMode=1);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackIncMode", 0x5011, 0x3011, 1, kPtGroup, false,
+      {"ZOR_GetPtPackIncMode", 0x5011, 0x3011, 1, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackIncMode(c, 1, P(&o.a, 0, n)); },
        "pIncMode = 11;\nZOR_GetPtPackIncMode(cardIndex=0,sysNo=1,&pIncMode);rtn = 0x5\n\n"},
       // The axis count is not known yet: no threshold lines.
-      {"ZOR_EnablePtPackNoDataProtect", 0x5012, 0x3002, 1, kSet, false,
+      {"ZOR_EnablePtPackNoDataProtect", 0x5012, 0x3002, 1, kSet,
        [](int16_t c, int n) { return ZOR_EnablePtPackNoDataProtect(c, 1, P(kThresholds, 0, n)); },
        "ZOR_EnablePtPackNoDataProtect(cardIndex=0,sysNo=1,&thresholdVel);rtn = 0x5\n\n"},
-      {"ZOR_DisablePtPackNoDataProtect", 0x5013, 0x3013, 0, kSet, false,
+      {"ZOR_DisablePtPackNoDataProtect", 0x5013, 0x3013, 0, kSet,
        [](int16_t c, int) { return ZOR_DisablePtPackNoDataProtect(c, 1); },
        "ZOR_DisablePtPackNoDataProtect(cardIndex=0,sysNo=1);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackNoDataProtectStatus", 0x5014, 0x3014, 2, kPtGroup, false,
+      {"ZOR_GetPtPackNoDataProtectStatus", 0x5014, 0x3014, 2, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackNoDataProtectStatus(c, 1, P(&o.a, 0, n), P(o.th, 1, n)); },
        "enSts = 11;\nZOR_GetPtPackNoDataProtectStatus(cardIndex=0,sysNo=1,&enSts,&thresholdVel);rtn = 0x5\n\n"},
-      {"ZOR_AddMotionPointPtPack", 0x5030, 0x3002, 2, kSet, true,
+      // Its pointers are tested before the card index (pt_test.cpp): left out of the sweep's null cases.
+      {"ZOR_AddMotionPointPtPack", 0x5030, 0x3002, 0, kSet,
        [](int16_t c, int n) { return ZOR_AddMotionPointPtPack(c, 1, P(kPoints, 0, n), P(kTypes, 1, n), 0.01, 2); },
        "pType[0] = 0;\npType[1] = 1;\n"
        "ZOR_AddMotionPointPtPack(cardIndex=0,sysNo=1,&pPos,&pType,T=0.010000,dataNum=2);rtn = 0x5\n\n"},
-      {"ZOR_AddDoPointPtPack", 0x5031, 0x3021, 0, kSet, false,
+      {"ZOR_AddDoPointPtPack", 0x5031, 0x3021, 0, kSet,
        [](int16_t c, int) { return ZOR_AddDoPointPtPack(c, 1, 7, 1, 0); },
        "ZOR_AddDoPointPtPack(cardIndex=0,sysNo=1,DONo=7,dotype=1,dolevel=0);rtn = 0x5\n\n"},
-      {"ZOR_StartPtPack", 0x5040, 0x3030, 0, kSet, false, [](int16_t c, int) { return ZOR_StartPtPack(c, 1); },
+      {"ZOR_StartPtPack", 0x5040, 0x3030, 0, kSet, [](int16_t c, int) { return ZOR_StartPtPack(c, 1); },
        "ZOR_StartPtPack(cardIndex=0,sysNo=1);rtn = 0x5\n\n"},
-      {"ZOR_StopPtPack", 0x5041, 0x3031, 0, kSet, false, [](int16_t c, int) { return ZOR_StopPtPack(c, 1, 1); },
+      {"ZOR_StopPtPack", 0x5041, 0x3031, 0, kSet, [](int16_t c, int) { return ZOR_StopPtPack(c, 1, 1); },
        "ZOR_StopPtPack(cardIndex=0,sysNo=1,type=1);rtn = 0x5\n\n"},
-      {"ZOR_ClrPtPackData", 0x5042, 0x3032, 0, kSet, false, [](int16_t c, int) { return ZOR_ClrPtPackData(c, 1); },
+      {"ZOR_ClrPtPackData", 0x5042, 0x3032, 0, kSet, [](int16_t c, int) { return ZOR_ClrPtPackData(c, 1); },
        "ZOR_ClrPtPackData(cardIndex=0,sysNo=1);rtn = 0x5\n\n"},
-      {"ZOR_ClrPtPackError", 0x5043, 0x3033, 0, kSet, false, [](int16_t c, int) { return ZOR_ClrPtPackError(c, 1); },
+      {"ZOR_ClrPtPackError", 0x5043, 0x3033, 0, kSet, [](int16_t c, int) { return ZOR_ClrPtPackError(c, 1); },
        "ZOR_ClrPtPackError(cardIndex=0,sysNo=1);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackRestSpace", 0x5050, 0x3040, 1, kPtGroup, false,
+      {"ZOR_GetPtPackRestSpace", 0x5050, 0x3040, 1, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackRestSpace(c, 1, P(&o.a, 0, n)); },
        "pSpace = 11;\nZOR_GetPtPackRestSpace(cardIndex=0,sysNo=1,&pSpace);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackStatus", 0x5051, 0x3041, 1, kPtGroup, false,
+      {"ZOR_GetPtPackStatus", 0x5051, 0x3041, 1, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackStatus(c, 1, P(&o.a, 0, n)); },
        "pStatus = 11;\nZOR_GetPtPackStatus(cardIndex=0,sysNo=1,&pStatus);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackError", 0x5052, 0x3042, 1, kPtGroup, false,
+      {"ZOR_GetPtPackError", 0x5052, 0x3042, 1, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackError(c, 1, P(&o.a, 0, n)); },
        "err = 11;\nZOR_GetPtPackError(cardIndex=0,sysNo=1,&err);rtn = 0x5\n\n"},
-      {"ZOR_GetPtPackArrivalSts", 0x5053, 0x3043, 1, kPtGroup, false,
+      {"ZOR_GetPtPackArrivalSts", 0x5053, 0x3043, 1, kPtGroup,
        [](int16_t c, int n) { return ZOR_GetPtPackArrivalSts(c, 1, P(&o.a, 0, n)); },
        "pSts = 11;\nZOR_GetPtPackArrivalSts(cardIndex=0,sysNo=1,&pSts);rtn = 0x5\n\n"},
   };
@@ -200,89 +189,31 @@ const std::vector<Export>& Exports() {
 
 TEST(CompPtExports, TheTableHoldsBothFamilies) { EXPECT_EQ(Exports().size(), 33u); }
 
-class CompPtSweep : public CardFixture {
+class CompPtSweep : public ExportSweep {
  protected:
-  void SetUp() override {
-    CardFixture::SetUp();
-    o.Init();
-  }
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kPtGroup, kCompGroup}; }
 };
 
-// Card 4 and -1, and every pointer left out in turn: the identifier with the
-// right code, nothing sent, and the mailbox never waited for.
-TEST_F(CompPtSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  EXPECT_THAT(WrongArgumentResults(Exports(), {CardMutexSlot::DspCmd}), ::testing::IsEmpty());
-  EXPECT_TRUE(DspRequests(0).empty());
-}
-
-// A nonzero status of the first request: its low 16 bits under the
-// identifier, one request only, and every output as it was.
-TEST_F(CompPtSweep, CardStatusKeepsOutputsAndItsLowHalf) {
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x7777));
-    Sim().ClearRecords();
-    o.Init();
-    Outputs before;
-    std::memcpy(&before, &o, sizeof o);
-    EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | 0x2345u);
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-    const Requests reqs = DspRequests();
-    ASSERT_EQ(reqs.size(), 1u);
-    EXPECT_EQ(reqs[0][0], e.command);
-    ScriptDsp(e.command, 0x00010000, std::vector<uint16_t>(270, 0x7777));
-    EXPECT_EQ(e.call(0, -1), uint32_t{e.id} << 16);  // the identifier alone, still a failure
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-  }
-}
-
-constexpr const char* kStamp = kFixedStamp;
+TEST_F(CompPtSweep, ArgumentErrorsSendNothingAndTakeNoLock) { ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd}); }
+TEST_F(CompPtSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
 class CompPtTrace : public CompPtSweep {
  protected:
   void SetUp() override {
     CompPtSweep::SetUp();
-    for (const Export& e : Exports()) ScriptDsp(e.command, 0x00010005);
-    ZOR_HookPipeConfig(1);
+    StartTrace();
   }
   void TearDown() override {
-    ZOR_HookPipeConfig(0);
+    StopTrace();
     CompPtSweep::TearDown();
   }
-  static void Groups(bool on) {
-    for (int g : {kPtGroup, kCompGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), on ? 1 : 0);
-  }
-  std::string RecordOf(const std::function<ApiRtn()>& call) {
-    monitor.Clear();
-    call();
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-
-  FixedTraceTime time;
-  TraceMonitor monitor;
 };
 
-TEST_F(CompPtTrace, EveryRecordWithItsGroups) {
-  Groups(true);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    o.Init();
-    EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), std::string("ERROR  ") + kStamp + e.record);
-  }
-}
-
-TEST_F(CompPtTrace, GetSideOnlyWithItsGroup) {
-  for (int group : {0, int{kPtGroup}, int{kCompGroup}}) {
-    Groups(false);
-    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
-    for (const Export& e : Exports()) {
-      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
-      const bool traced = e.side == kSet || e.side == group;
-      EXPECT_EQ(!RecordOf([&] { return e.call(0, -1); }).empty(), traced);
-    }
-  }
-}
+TEST_F(CompPtTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
+TEST_F(CompPtTrace, GetSideOnlyWithItsGroup) { ExpectGetSideOnlyWithItsGroup({0, kPtGroup, kCompGroup}); }
 
 Words Info(int axes, uint16_t rest = 256) {
   Words w;
@@ -296,7 +227,7 @@ Words Info(int axes, uint16_t rest = 256) {
 // entries of the record as the card sent them, no table value when the
 // table is empty.
 TEST_F(CompPtTrace, RecordsShapedByTheAnswers) {
-  Groups(true);
+  SetGroups(true);
   struct Case {
     const char* name;
     std::function<void()> script;
