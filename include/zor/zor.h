@@ -82,6 +82,8 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_comp.h"
+#include "zor/zor_pt.h"
 #include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
 #include "zor/zor_gear.h"
