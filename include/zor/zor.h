@@ -31,10 +31,14 @@ enum {
   ERR_VAR_INDEX = 32,
   ERR_CARD_INDEX = 33,
   ERR_AX_INDEX = 35,
+  ERR_IO_INDEX = 40,
   ERR_COUNT_RANGE = 65,
   ERR_SIZE_RANGE = 66,
   ERR_TYPE_RANGE = 68,
   ERR_OFFSET_RANGE = 69,
+  ERR_MODE_RANGE = 70,
+  ERR_FLAG_RANGE = 97,
+  ERR_LEVEL_RANGE = 98,
   ERR_PARAM_RANGE = 128,
   ERR_VEL_RANGE = 256,
 
@@ -81,6 +85,7 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_crd.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
 
