@@ -3,15 +3,16 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zor::sim {
 
 namespace {
 
-constexpr uint16_t kSetUp = 0x2000, kDelete = 0x2002, kStartPos = 0x2003, kSegment = 0x2030, kClear = 0x2033,
+constexpr uint16_t kSetUp = 0x2000, kSetUpRead = 0x2001, kDelete = 0x2002, kStartPos = 0x2003, kSegment = 0x2030, kClear = 0x2033,
                    kSpace = 0x2047;
-constexpr uint16_t kCommands[] = {kSetUp, kDelete, kStartPos, kSegment, kClear, kSpace};
+constexpr uint16_t kCommands[] = {kSetUp, kSetUpRead, kDelete, kStartPos, kSegment, kClear, kSpace};
 
 void PutU32(std::vector<uint16_t>& w, uint32_t v) {
   w.push_back(static_cast<uint16_t>(v));
@@ -35,6 +36,12 @@ int SystemOf(const DspRequest& req, bool lowByte = false) {
 CrdBuffer::CrdBuffer(VirtualCard& card, uint32_t size) : card_(card), size_(size) {
   card_.OnDsp(kSegment, [this](const DspRequest& r) { return Segment(r); });
   card_.OnDsp(kSetUp, [this](const DspRequest& r) { return SetUp(r); });
+  card_.OnDsp(kSetUpRead, [this](const DspRequest& r) {
+    std::lock_guard<std::mutex> lock(mu_);
+    DspAnswer a;
+    a.words.assign(setUp_[SystemOf(r)].begin(), setUp_[SystemOf(r)].end());
+    return a;
+  });
   card_.OnDsp(kStartPos, [this](const DspRequest& r) { return Position(SystemOf(r)); });
   card_.OnDsp(kClear, [this](const DspRequest& r) {
     Drain(SystemOf(r));
@@ -105,6 +112,8 @@ DspAnswer CrdBuffer::SetUp(const DspRequest& req) {
   const int crd = SystemOf(req, true);
   DspAnswer a;
   std::lock_guard<std::mutex> lock(mu_);
+  // Kept for the read-back: the count word, the axes and estopDec as sent.
+  if (req.words.size() >= 9) std::copy(req.words.begin() + 1, req.words.begin() + 9, setUp_[crd].begin());
   for (int k = 0; k < 3; ++k) {
     PutF64(a.words, start_[crd][k]);
     PutF64(a.words, maxVel_);

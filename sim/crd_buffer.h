@@ -1,7 +1,7 @@
 // The coordinate systems of the virtual card: a segment buffer per system
 // (0..7) that takes the records the library streams (0x2030), answers its
 // free space and refuses a record when full, and the requests around it:
-// set-up (0x2000), delete (0x2002), start position (0x2003), clear (0x2033)
+// set-up (0x2000) and its read-back (0x2001), delete (0x2002), start position (0x2003), clear (0x2033)
 // and space (0x2047).
 //
 //   zor::sim::CrdBuffer crd(dir.card(0), 64);   // 64 records per system
@@ -70,6 +70,7 @@ class CrdBuffer {
   mutable std::mutex mu_;
   std::array<std::vector<std::vector<uint16_t>>, kSystems> records_;
   std::array<std::array<double, 3>, kSystems> start_{};
+  std::array<std::array<uint16_t, 8>, kSystems> setUp_{};
   double maxVel_ = 100, maxAcc_ = 1000;
   std::atomic<bool> draining_{false};
   std::thread drainer_;
