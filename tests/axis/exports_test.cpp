@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "lock_holder.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
@@ -374,35 +375,6 @@ class AxisExportSweep : public CardFixture {
     CardFixture::SetUp();
     o.Init();
   }
-};
-
-// Holds mutexes of card 0 on another thread: a call that tried to take one
-// would wait until Release.
-class LockHolder {
- public:
-  explicit LockHolder(std::vector<CardMutexSlot> slots) : slots_(std::move(slots)) {
-    thread_ = std::thread([this] {
-      for (CardMutexSlot s : slots_) CardLock(0, s);
-      held_.set_value();
-      release_.get_future().wait();
-      for (CardMutexSlot s : slots_) CardUnlock(0, s);
-    });
-    held_.get_future().wait();
-  }
-  ~LockHolder() {
-    Release();
-    thread_.join();
-  }
-  void Release() {
-    if (!released_) release_.set_value();
-    released_ = true;
-  }
-
- private:
-  std::vector<CardMutexSlot> slots_;
-  std::promise<void> held_, release_;
-  bool released_ = false;
-  std::thread thread_;
 };
 
 // Card 4 and -1, and every pointer left out in turn: the identifier with the

@@ -1,0 +1,40 @@
+// Holds mutexes of card 0 on another thread, for tests that a call takes
+// none of them: a call that tried to take one would wait until Release.
+#pragma once
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "channel/lock.h"
+
+namespace zor::test {
+
+class LockHolder {
+ public:
+  explicit LockHolder(std::vector<CardMutexSlot> slots) : slots_(std::move(slots)) {
+    thread_ = std::thread([this] {
+      for (CardMutexSlot s : slots_) CardLock(0, s);
+      held_.set_value();
+      release_.get_future().wait();
+      for (CardMutexSlot s : slots_) CardUnlock(0, s);
+    });
+    held_.get_future().wait();
+  }
+  ~LockHolder() {
+    Release();
+    thread_.join();
+  }
+  void Release() {
+    if (!released_) release_.set_value();
+    released_ = true;
+  }
+
+ private:
+  std::vector<CardMutexSlot> slots_;
+  std::promise<void> held_, release_;
+  bool released_ = false;
+  std::thread thread_;
+};
+
+}  // namespace zor::test
