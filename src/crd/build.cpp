@@ -208,6 +208,11 @@ int32_t BuildSplit(CrdSys3 s, const Form& form, uint32_t id) {
 
 // ---- non-motion records
 
+template <class C, class T>
+T MemberTypeOf(T C::*);
+template <auto M>
+using MemberOf = decltype(MemberTypeOf(M));
+
 CrdSegment Typed(uint32_t type, uint32_t userID) {
   CrdSegment rec{};
   rec.type = type;
@@ -237,10 +242,11 @@ int32_t PushNonMotion(CrdSys3 s, const CrdSegment& rec) {
 
 int32_t PushSetUp(CrdSys3 s, const CrdSegment& rec) { return s.ctx.setUp ? PushNonMotion(s, rec) : -1; }
 
-CrdSegment PtpRecord(uint32_t type, uint16_t axNo, double tgtPos, float tgtVel, float acc, uint16_t mvType,
-                     uint32_t userID) {
+// A record of the type with its parameter block in the union member M.
+template <auto M>
+CrdSegment Record(uint32_t type, uint32_t userID, const MemberOf<M>& block) {
   CrdSegment rec = Typed(type, userID);
-  rec.geom.ptp = {type == CRD_SEG_WAIT ? uint16_t{2} : uint16_t{1}, axNo, tgtPos, tgtVel, acc, mvType};
+  rec.geom.*M = block;
   return rec;
 }
 
@@ -356,105 +362,78 @@ int32_t CrdBuildVortex(CrdSys3 s, const CrdVec3& centre, const CrdVec3& end, con
 // ---- non-motion builders
 
 int32_t CrdBuildWaitTime(CrdSys3 s, uint32_t waitTime, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_WAIT, userID);
-  rec.geom.waitTime = {0, waitTime};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::waitTime>(CRD_SEG_WAIT, userID, {0, waitTime}));
 }
 
 int32_t CrdBuildWaitDI(CrdSys3 s, uint16_t diType, uint16_t diLevel, uint16_t diNO, uint32_t waitTime,
                        uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_WAIT, userID);
-  rec.geom.waitDi = {1, diType, diLevel, diNO, waitTime};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::waitDi>(CRD_SEG_WAIT, userID, {1, diType, diLevel, diNO, waitTime}));
 }
 
 int32_t CrdBuildWaitPtp(CrdSys3 s, uint16_t axNo, double tgtPos, float tgtVel, float acc, uint16_t mvType,
                         uint32_t userID) {
-  return PushSetUp(s, PtpRecord(CRD_SEG_WAIT, axNo, tgtPos, tgtVel, acc, mvType, userID));
+  return PushSetUp(s, Record<&CrdGeomBlock::ptp>(CRD_SEG_WAIT, userID, {2, axNo, tgtPos, tgtVel, acc, mvType}));
 }
 
 int32_t CrdBuildWaitInPos(CrdSys3 s, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_WAIT, userID);
-  rec.geom.waitTime = {3, 5000};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::waitTime>(CRD_SEG_WAIT, userID, {3, 5000}));
 }
 
 int32_t CrdBuildMultiSync(CrdSys3 s, uint16_t contiFlag, int16_t axNum, const uint16_t* axNo, const double* tgtPos,
                           float tgtVel, float tgtAcc, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_WAIT, userID);
-  CrdMultiSyncBlock& b = rec.geom.multiSync;
-  b.subKind = 4;
-  b.contiFlag = contiFlag;
-  b.axNum = axNum;
+  CrdMultiSyncBlock b{4, contiFlag, axNum, {}, {}, tgtVel, tgtAcc};
   for (int k = 0; k < axNum && k < 2; ++k) {
     b.axNo[k] = axNo[k];
     b.tgtPos[k] = tgtPos[k];
   }
-  b.tgtVel = tgtVel;
-  b.tgtAcc = tgtAcc;
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::multiSync>(CRD_SEG_WAIT, userID, b));
 }
 
 int32_t CrdBuildWaitUserVal(CrdSys3 s, uint16_t index, uint16_t condition, int32_t compareValue, uint32_t waitTime,
                             uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_WAIT, userID);
-  rec.geom.waitUserVal = {5, index, condition, compareValue, waitTime};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::waitUserVal>(CRD_SEG_WAIT, userID,
+                                                          {5, index, condition, compareValue, waitTime}));
 }
 
 int32_t CrdBuildSetDO(CrdSys3 s, uint16_t doNO, uint16_t doType, uint16_t doLevel, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_OUTPUT, userID);
-  rec.geom.setDo = {0, doNO, doType, doLevel};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::setDo>(CRD_SEG_OUTPUT, userID, {0, doNO, doType, doLevel}));
 }
 
 int32_t CrdBuildPtp(CrdSys3 s, uint16_t axNo, double tgtPos, float tgtVel, float acc, uint16_t mvType,
                     uint32_t userID) {
-  return PushSetUp(s, PtpRecord(CRD_SEG_OUTPUT, axNo, tgtPos, tgtVel, acc, mvType, userID));
+  return PushSetUp(s, Record<&CrdGeomBlock::ptp>(CRD_SEG_OUTPUT, userID, {1, axNo, tgtPos, tgtVel, acc, mvType}));
 }
 
 // The two timed outputs report nothing: the segment calls only build them
 // after a before-step that left room.
 int32_t CrdBuildDistanceDO(CrdSys3 s, double waitPos, uint16_t doNO, uint16_t doType, uint16_t doLevel,
                            uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_OUTPUT, userID);
-  rec.geom.distanceDo = {2, doNO, doType, doLevel, waitPos};
-  PushNonMotion(s, rec);
+  PushNonMotion(s, Record<&CrdGeomBlock::distanceDo>(CRD_SEG_OUTPUT, userID, {2, doNO, doType, doLevel, waitPos}));
   return 0;
 }
 
 int32_t CrdBuildTimeDO(CrdSys3 s, uint32_t waitTime, uint16_t doNO, uint16_t doType, uint16_t doLevel,
                        uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_OUTPUT, userID);
-  rec.geom.timeDo = {3, doNO, doType, doLevel, waitTime};
-  PushNonMotion(s, rec);
+  PushNonMotion(s, Record<&CrdGeomBlock::timeDo>(CRD_SEG_OUTPUT, userID, {3, doNO, doType, doLevel, waitTime}));
   return 0;
 }
 
 int32_t CrdBuildSetUserVal(CrdSys3 s, uint16_t index, int32_t value, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_OUTPUT, userID);
-  rec.geom.setUserVal = {5, index, value};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::setUserVal>(CRD_SEG_OUTPUT, userID, {5, index, value}));
 }
 
 int32_t CrdBuildSetEcatDA(CrdSys3 s, uint16_t daNO, uint16_t daValue, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_OUTPUT, userID);
-  rec.geom.ecatDa = {6, daNO, daValue};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::ecatDa>(CRD_SEG_OUTPUT, userID, {6, daNO, daValue}));
 }
 
 int32_t CrdBuildBufStop(CrdSys3 s, uint32_t userID) { return PushSetUp(s, Typed(CRD_SEG_BUF_STOP, userID)); }
 
 int32_t CrdBuildSyncMove(CrdSys3 s, uint16_t axNo, double pos, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_SYNC, userID);
-  rec.geom.sync = {axNo, pos};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::sync>(CRD_SEG_SYNC, userID, {axNo, pos}));
 }
 
 int32_t CrdBuildSyncMoveAbs(CrdSys3 s, uint16_t axNo, double pos, uint32_t userID) {
-  CrdSegment rec = Typed(CRD_SEG_SYNC_ABS, userID);
-  rec.geom.sync = {axNo, pos};
-  return PushSetUp(s, rec);
+  return PushSetUp(s, Record<&CrdGeomBlock::sync>(CRD_SEG_SYNC_ABS, userID, {axNo, pos}));
 }
 
 // ---- entries

@@ -54,6 +54,16 @@ int32_t ReadHost(int16_t card, uint16_t crdNo, F fn, const P*... ptrs) {
   });
 }
 
+// A host-only switch of 0 or 1: field(system) takes the value.
+template <class F>
+int32_t SetSwitch(int16_t card, uint16_t crdNo, uint16_t value, int32_t code, F field) {
+  if (value > 1) return code;
+  return OnHost(card, crdNo, [&](Sys& s) {
+    field(s) = value;
+    return 0;
+  });
+}
+
 bool WindowBusy(const CrdPlanCtx& ctx) { return ctx.setUp && CrdPlanFreeSlots(ctx) != ctx.capacity; }
 
 // Host free slots less the reserve, never below 0.
@@ -235,11 +245,7 @@ int32_t GetTrajAccAndDec(int16_t card, uint16_t crdNo, double* pTgtAcc, double* 
 }
 
 int32_t SetZeroFlag(int16_t card, uint16_t crdNo, uint16_t zeroFlag) {
-  if (zeroFlag > 1) return ERR_FLAG_RANGE;
-  return OnHost(card, crdNo, [&](Sys& s) {
-    s.sys.zeroFlag = zeroFlag;
-    return 0;
-  });
+  return SetSwitch(card, crdNo, zeroFlag, ERR_FLAG_RANGE, [](Sys& s) -> uint16_t& { return s.sys.zeroFlag; });
 }
 
 int32_t GetZeroFlag(int16_t card, uint16_t crdNo, uint16_t* pZeroFlag) {
@@ -247,11 +253,7 @@ int32_t GetZeroFlag(int16_t card, uint16_t crdNo, uint16_t* pZeroFlag) {
 }
 
 int32_t SetIncMode(int16_t card, uint16_t crdNo, uint16_t mode) {
-  if (mode > 1) return ERR_MODE_RANGE;
-  return OnHost(card, crdNo, [&](Sys& s) {
-    s.sys.incMode = mode;
-    return 0;
-  });
+  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](Sys& s) -> uint16_t& { return s.sys.incMode; });
 }
 
 int32_t GetIncMode(int16_t card, uint16_t crdNo, uint16_t* pMode) {
@@ -259,11 +261,7 @@ int32_t GetIncMode(int16_t card, uint16_t crdNo, uint16_t* pMode) {
 }
 
 int32_t SetFolVelMode(int16_t card, uint16_t crdNo, uint16_t mode) {
-  if (mode > 1) return ERR_MODE_RANGE;
-  return OnHost(card, crdNo, [&](Sys& s) {
-    s.ctx.folVelMode = mode;
-    return 0;
-  });
+  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](Sys& s) -> uint16_t& { return s.ctx.folVelMode; });
 }
 
 int32_t GetFolVelMode(int16_t card, uint16_t crdNo, uint16_t* pMode) {

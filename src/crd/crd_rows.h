@@ -57,6 +57,13 @@ struct AxNumN {
   }
 };
 
+// A row like d under another identifier.
+template <class D>
+constexpr D Renumbered(D d, ApiId id) {
+  d.id = id;
+  return d;
+}
+
 // ---- untraced exchanges
 
 // (card, crdNo, const CrdSegment*, uint32_t* space): one window record; the
@@ -247,13 +254,10 @@ inline constexpr auto kArcAngleYZ =
 inline constexpr auto kArcAngleZX =
     TraceOnly(0x412C, kCrdSet, ZOR_CRD_PLANE_TEXT("ArcAngleZXPlane", ZOR_CRD_ANGLE_ARGS), kCentre2Lines);
 // The vortex calls show the texts of the arc calls with the same arguments.
-inline constexpr auto k3DVortexCenterNormal = TraceOnly(0x4140, kCrdSet, kArc3DCenterText, kCentreEndNormalLines);
-inline constexpr auto kVortexCenterXY =
-    TraceOnly(0x4141, kCrdSet, ZOR_CRD_PLANE_TEXT("ArcCenterXYPlane", ZOR_CRD_CENTRE_ARGS), kCentreEnd2Lines);
-inline constexpr auto kVortexCenterYZ =
-    TraceOnly(0x4142, kCrdSet, ZOR_CRD_PLANE_TEXT("ArcCenterYZPlane", ZOR_CRD_CENTRE_ARGS), kCentreEnd2Lines);
-inline constexpr auto kVortexCenterZX =
-    TraceOnly(0x4143, kCrdSet, ZOR_CRD_PLANE_TEXT("ArcCenterZXPlane", ZOR_CRD_CENTRE_ARGS), kCentreEnd2Lines);
+inline constexpr auto k3DVortexCenterNormal = Renumbered(k3DArcCenterNormal, 0x4140);
+inline constexpr auto kVortexCenterXY = Renumbered(kArcCenterXY, 0x4141);
+inline constexpr auto kVortexCenterYZ = Renumbered(kArcCenterYZ, 0x4142);
+inline constexpr auto kVortexCenterZX = Renumbered(kArcCenterZX, 0x4143);
 #undef ZOR_CRD_PLANE_TEXT
 #undef ZOR_CRD_CENTRE_ARGS
 #undef ZOR_CRD_RADIUS_ARGS

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "export_sweep.h"
 #include "lock_holder.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
@@ -381,26 +382,10 @@ class AxisExportSweep : public CardFixture {
 // right code, nothing sent, and no mutex taken (card 0's mutexes are held by
 // another thread meanwhile, so a call that tried one would not return).
 TEST_F(AxisExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != cardIndex) wrong.push_back(std::string(e.name) + " card first");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  const auto wrong = WithLocksHeld({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk},
+                                   [] { return ArgumentErrors(Exports(), [](const Export&) { return false; }); });
+  ASSERT_TRUE(wrong) << "a call waited for a mutex";
+  EXPECT_THAT(*wrong, ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
   EXPECT_TRUE(DspRequests(1).empty());
 }

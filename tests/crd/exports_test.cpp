@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "export_sweep.h"
 #include "lock_holder.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
@@ -341,27 +342,10 @@ TEST(CrdExportTable, HasEveryExportOnce) {
 // Card 4 and -1, and every pointer left out in turn: the identifier with the
 // right code, nothing sent, and no mutex taken.
 TEST_F(CrdExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd});
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        const ApiRtn first = e.nullFirst ? nullArg : cardIndex;
-        if (e.pointers > 0 && e.call(card, 0) != first) wrong.push_back(std::string(e.name) + " card and null");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  const auto wrong = WithLocksHeld({CardMutexSlot::DspCmd},
+                                   [] { return ArgumentErrors(Exports(), [](const Export& e) { return e.nullFirst; }); });
+  ASSERT_TRUE(wrong) << "a call waited for a mutex";
+  EXPECT_THAT(*wrong, ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
 }
 

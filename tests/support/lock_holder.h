@@ -1,8 +1,11 @@
 // Holds mutexes of card 0 on another thread, for tests that a call takes
 // none of them: a call that tried to take one would wait until Release.
 #pragma once
+#include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,5 +39,17 @@ class LockHolder {
   bool released_ = false;
   std::thread thread_;
 };
+
+// fn() on another thread while card 0's mutexes in slots are held; empty
+// when it did not return within a minute (it waited for one of them).
+template <class F>
+std::optional<std::invoke_result_t<F>> WithLocksHeld(std::vector<CardMutexSlot> slots, F fn) {
+  LockHolder holder(std::move(slots));
+  auto done = std::async(std::launch::async, fn);
+  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  holder.Release();
+  if (!returned) return std::nullopt;
+  return done.get();
+}
 
 }  // namespace zor::test
