@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "api/frame.h"
-#include "platform/socket_unix.h"
+#include "monitor_server.h"
 #include "platform/trace_switches.h"
 #include "trace/trace.h"
 

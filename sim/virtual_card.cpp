@@ -19,19 +19,13 @@ namespace {
 
 // Arm mailbox fields.
 using namespace bar0::arm;
-constexpr uint32_t kDspWordMax = 272;
+constexpr uint32_t kDspWordMax = bar0::dsp::kWordMax;
 
 constexpr auto kPollSleep = std::chrono::microseconds(20);
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error("virtual card: " + what + ": " + std::strerror(errno));
-}
-
-uint32_t ByteSum(const uint8_t* p, uint32_t n) {
-  uint32_t s = 0;
-  for (uint32_t i = 0; i < n; ++i) s += p[i];
-  return s;
 }
 
 void WriteTextFile(const std::string& file, const std::string& text) {
@@ -243,9 +237,8 @@ void VirtualCard::ServeDsp(int mb) {
   req.mailbox = mb;
   req.words.resize(n);
   std::memcpy(req.words.data(), win_ + base + 8, 2 * n);
-  uint32_t sum = head[0];
-  for (uint16_t w : req.words) sum += w;
-  req.checksumOk = count >= 0 && count <= static_cast<int16_t>(kDspWordMax) && static_cast<uint16_t>(sum) == head[1];
+  req.checksumOk = count >= 0 && count <= static_cast<int16_t>(kDspWordMax) &&
+                   bar0::dsp::Checksum(head[0], req.words.data(), n) == head[1];
   req.command = n > 0 ? req.words[0] : 0;
 
   DspHandler handler;
@@ -257,12 +250,12 @@ void VirtualCard::ServeDsp(int mb) {
   // The card shows "working" only while it holds a request; a request it
   // answers at once goes straight from posted to answered.
   if (fault == DspFault::StayWorking) {
-    Write32(base, 3);
+    Write32(base, bar0::dsp::kWorking);
     while (dspFault_[mb] == static_cast<int>(DspFault::StayWorking) && Poll(0)) {
     }
   }
   if (fault == DspFault::StrayState) {
-    Write32(base, 0);
+    Write32(base, bar0::dsp::kIdle);
     return;
   }
 
@@ -279,20 +272,18 @@ void VirtualCard::ServeDsp(int mb) {
   for (size_t i = 0; i < answer.words.size() && outCount < kDspWordMax; ++i) out[outCount++] = answer.words[i];
   if (fault == DspFault::ShortAnswer) outCount = 1;
   const uint16_t countField = fault == DspFault::AnswerCount300 ? 300 : static_cast<uint16_t>(outCount);
-  uint32_t answerSum = countField;
-  for (uint32_t i = 0; i < outCount; ++i) answerSum += out[i];
-  uint16_t checksum = static_cast<uint16_t>(answerSum);
+  uint16_t checksum = bar0::dsp::Checksum(countField, out, outCount);
   if (fault == DspFault::WrongChecksum) ++checksum;
   const uint16_t answerHead[2] = {countField, checksum};
   std::memcpy(win_ + base + 8, out, 2 * outCount);
   std::memcpy(win_ + base + 4, answerHead, 4);
-  Write32(base, 4);  // release: words and head before the state
+  Write32(base, bar0::dsp::kAnswered);  // release: words and head before the state
 }
 
 void VirtualCard::ArmLoop() {
   do {
     const uint32_t hs = Read32(kHandshake);
-    if (hs == 1 || hs == 2) ServeArm(hs);
+    if (hs == kPostMore || hs == kPost) ServeArm(hs);
   } while (Poll(1));
 }
 
@@ -331,7 +322,7 @@ bool VirtualCard::ArmProgress() {
       case ArmFault::Hold:
         if (!Poll(1)) return false;
         continue;
-      case ArmFault::EndExchange: Write32(kCardState, 3); return false;
+      case ArmFault::EndExchange: Write32(kCardState, kCardEnds); return false;
       case ArmFault::StrayStatus: Write32(kStatus, 11); return false;
       case ArmFault::FailStatus: Write32(kStatus, armFailStatus_); return false;
       default: return true;
@@ -362,15 +353,15 @@ void VirtualCard::ServeArm(uint32_t handshake) {
   }
   uint8_t head[kHeadBytes];
   ReadBytes(kBulkLength, head, kHeadBytes);
-  req.checksumOk = 80 + ByteSum(head, kHeadBytes) == Read32(kChecksum);
+  req.checksumOk = Checksum(head, kHeadBytes) == Read32(kChecksum);
   Record(req);
   if (!req.checksumOk) {
-    Write32(kHandshake, 0);  // taken
-    Write32(kStatus, 7);
+    Write32(kHandshake, kTaken);
+    Write32(kStatus, kStsBadChecksum);
     return;
   }
   if (upload) {
-    Write32(kHandshake, 0);
+    Write32(kHandshake, kTaken);
     ServeArmUpload(req);
   } else {
     ServeArmPlain(req);
@@ -381,14 +372,14 @@ void VirtualCard::ServeArm(uint32_t handshake) {
 // status alone, and one burst of writes moves the mailbox line only once.
 void VirtualCard::ServeArmPlain(ArmRequest& req) {
   if (!ArmProgress()) {
-    Write32(kHandshake, 0);
+    Write32(kHandshake, kTaken);
     return;
   }
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
   WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
-  Write32(kHandshake, 0);
-  Write32(kStatus, 5);
+  Write32(kHandshake, kTaken);
+  Write32(kStatus, kStsDone);
 }
 
 void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
@@ -402,7 +393,7 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     ReadBytes(kBulkLength, head, kHeadBytes);
     ReadBytes(kArmBlock, data, kBlockMax);
     block.checksumOk =
-        block.length <= kBlockMax && 80 + ByteSum(head, kHeadBytes) + ByteSum(data, len) == Read32(kChecksum);
+        block.length <= kBlockMax && Checksum(head, kHeadBytes, data, len) == Read32(kChecksum);
     uint32_t written = kBlockMax;
     while (written > 0 && data[written - 1] == kBlockCanary) --written;
     block.written = written;
@@ -410,16 +401,16 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     req.bulk.insert(req.bulk.end(), data, data + len);
     req.checksumOk = req.checksumOk && block.checksumOk;
     if (recording_) FillCanary();  // only the record measures what the host wrote
-    Write32(kHandshake, 0);  // taken
+    Write32(kHandshake, kTaken);
     if (!block.checksumOk) {
       Record(req);
-      Write32(kStatus, 9);
+      Write32(kStatus, kStsFailed);
       return;
     }
-    if (handshake == 2) break;
+    if (handshake == kPost) break;
     if (!WaitArm([&] {
           handshake = Read32(kHandshake);
-          return handshake == 1 || handshake == 2;
+          return handshake == kPostMore || handshake == kPost;
         })) {
       return;
     }
@@ -431,12 +422,12 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     return;
   }
   if (!ArmProgress()) return;
-  Write32(kStatus, 2);  // accepted
-  if (!WaitArm([&] { return Read32(kStatus) == 0; })) return;
+  Write32(kStatus, kStsAccepted);
+  if (!WaitArm([&] { return Read32(kStatus) == kStsIdle; })) return;
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
   WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
-  Write32(kStatus, 5);
+  Write32(kStatus, kStsDone);
 }
 
 void VirtualCard::ServeArmUpload(ArmRequest& req) {
@@ -456,15 +447,15 @@ void VirtualCard::ServeArmUpload(ArmRequest& req) {
     Write32(kBlockLength, first && fault == ArmFault::UploadBlockTooLong ? 600 : len);
     uint8_t head[kHeadBytes];
     ReadBytes(kBulkLength, head, kHeadBytes);
-    uint32_t checksum = 80 + ByteSum(head, kHeadBytes) + ByteSum(data, len);
+    uint32_t checksum = Checksum(head, kHeadBytes, data, len);
     if (first && fault == ArmFault::UploadBadChecksum) ++checksum;
     Write32(kChecksum, checksum);
     sent += len;
     first = false;
-    Write32(kStatus, sent < answer.upload.size() ? 3 : 4);
-    if (!WaitArm([&] { return Read32(kStatus) == 0; })) return;
+    Write32(kStatus, sent < answer.upload.size() ? kStsBlock : kStsLastBlock);
+    if (!WaitArm([&] { return Read32(kStatus) == kStsIdle; })) return;
   }
-  Write32(kStatus, 5);
+  Write32(kStatus, kStsDone);
 }
 
 // ---------------------------------------------------------------- directory

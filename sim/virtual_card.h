@@ -23,11 +23,11 @@
 #include <thread>
 #include <vector>
 
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 namespace zor::sim {
 
 // Window 0 as the firmware lays it out.
-inline constexpr uint32_t kWindowSize = 0x40000;
+inline constexpr uint32_t kWindowSize = bar0::kWindowMin;
 inline constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
 inline constexpr uint32_t kCompatibilityOffset = bar0::kCompatibility;
 inline constexpr uint32_t kArmMailbox = bar0::arm::kHandshake;

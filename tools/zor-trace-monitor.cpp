@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "monitor_server.h"
 #include "platform/socket_unix.h"
 
 namespace {

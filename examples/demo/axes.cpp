@@ -43,15 +43,15 @@ void ScriptAxes(zor::sim::VirtualCard& vc) {
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
     model.pos[ax] = F64At(r.words, 2);
-    vc.Write32(0x12200 + 4 * ax, static_cast<uint32_t>(static_cast<int32_t>(model.pos[ax])));
-    vc.Write32(0x12000 + 4 * ax, 0x0800);  // arrived
+    vc.Write32(zor::bar0::kAxPrfPos + 4 * ax, static_cast<uint32_t>(static_cast<int32_t>(model.pos[ax])));
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);  // arrived
     return DspAnswer{};
   });
   vc.OnDsp(0x1020, [&vc, axisOf](const DspRequest& r) {  // start a jog
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
     model.vel[ax] = F64At(r.words, 2);
-    vc.Write32(0x12000 + 4 * ax, 0x0400);  // moving
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0400);  // moving
     return DspAnswer{};
   });
   vc.OnDsp(0x1022, [axisOf](const DspRequest& r) {  // a new jog velocity
@@ -63,7 +63,7 @@ void ScriptAxes(zor::sim::VirtualCard& vc) {
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
     model.vel[ax] = 0;
-    vc.Write32(0x12000 + 4 * ax, 0x0800);
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);
     return DspAnswer{};
   });
   auto read = [axisOf](const DspRequest& r, const double* values) {

@@ -41,6 +41,7 @@ enum {
   ERR_LEVEL_RANGE = 98,
   ERR_PARAM_RANGE = 128,
   ERR_VEL_RANGE = 256,
+  ERR_BOARD_NOT_READY = 0x600, /* the local I/O board is not working (state other than 2) */
 
   ERR_CARD_NOT_OPEN = 0x8000,
   ERR_DRV_READ = 0x8001,
@@ -86,7 +87,12 @@ enum {
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
 #include "zor/zor_crd.h"
+#include "zor/zor_cam.h"
+#include "zor/zor_pvt.h"
+#include "zor/zor_config.h"
+#include "zor/zor_localio.h"
 #include "zor/zor_program.h"
 #include "zor/zor_system.h"
+#include "zor/zor_ecat.h"
 
 #endif

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card_protocol.h"
+#include "channel/card.h"
 #include "zor/zor.h"
 #include "zor/zor_axis.h"
 
@@ -10,30 +12,30 @@ namespace zor {
 
 // The same checks, lock and request as the exports of the same name; the
 // raw result (0, an argument, lock or channel code, or the card's status).
-int32_t AxSetMaxMtPara(int16_t card, uint16_t axNo, const TMtPara* pMtPara);
-int32_t AxGetMaxMtPara(int16_t card, uint16_t axNo, TMtPara* pMtPara);
-int32_t AxSetBondCfg(int16_t card, uint16_t axNo, uint16_t axType, uint16_t outputChn);
-int32_t AxGetBondCfg(int16_t card, uint16_t axNo, uint16_t* pAxType, uint16_t* pOutputChn);
-int32_t AxSetAttriPara(int16_t card, uint16_t axNo, const TAxAttriPara* pAxAttriPara);
-int32_t AxSetSafeCheck(int16_t card, uint16_t axNo, const TAxCheckEn* pAxCheckEn);
-int32_t AxSetEmgMaxDecLmt(int16_t card, uint16_t axNo, uint16_t decLmtTime);
+int32_t AxSetMaxMtPara(CardIdx card, uint16_t axNo, const TMtPara* pMtPara);
+int32_t AxGetMaxMtPara(CardIdx card, uint16_t axNo, TMtPara* pMtPara);
+int32_t AxSetBondCfg(CardIdx card, uint16_t axNo, uint16_t axType, uint16_t outputChn);
+int32_t AxGetBondCfg(CardIdx card, uint16_t axNo, uint16_t* pAxType, uint16_t* pOutputChn);
+int32_t AxSetAttriPara(CardIdx card, uint16_t axNo, const TAxAttriPara* pAxAttriPara);
+int32_t AxSetSafeCheck(CardIdx card, uint16_t axNo, const TAxCheckEn* pAxCheckEn);
+int32_t AxSetEmgMaxDecLmt(CardIdx card, uint16_t axNo, uint16_t decLmtTime);
 
 // Axis type of a bond that the EtherCAT axis calls require.
 inline constexpr uint16_t kAxTypeEcat = 1;
 
 // Direct reads of the status area for count (1..32) consecutive axes from
 // axNo (axNo + count <= 64), without a mailbox request.
-inline constexpr uint32_t kAxStsArea = 0x12000;     // u32 per axis
-inline constexpr uint32_t kAxTorqueArea = 0x12100;  // i16 per axis
-inline constexpr uint32_t kAxPrfPosArea = 0x12200;  // i32 per axis
-inline constexpr uint32_t kAxEncPosArea = 0x12400;  // i32 per axis
+inline constexpr uint32_t kAxStsArea = bar0::kAxSts;
+inline constexpr uint32_t kAxTorqueArea = bar0::kAxTorque;
+inline constexpr uint32_t kAxPrfPosArea = bar0::kAxPrfPos;
+inline constexpr uint32_t kAxEncPosArea = bar0::kAxEncPos;
 inline constexpr int kAxDirectReadMax = 32;
 
 // No lock: the status words go straight into the caller's array.
-int32_t AxGetStsEx(int16_t card, uint16_t axNo, uint32_t* pAxStsArray, int16_t count);
+int32_t AxGetStsEx(CardIdx card, uint16_t axNo, uint32_t* pAxStsArray, int16_t count);
 // Under the card's DspBlk mutex.  After a failed read the array is untouched.
-int32_t AxGetPrfPosEx(int16_t card, uint16_t axNo, double* pPrfPosArray, int16_t count);
-int32_t AxGetEncPosEx(int16_t card, uint16_t axNo, double* pEncPosArray, int16_t count);
-int32_t AxGetActTorqEx(int16_t card, uint16_t axNo, int16_t* pActTrqArray, int16_t count);
+int32_t AxGetPrfPosEx(CardIdx card, uint16_t axNo, double* pPrfPosArray, int16_t count);
+int32_t AxGetEncPosEx(CardIdx card, uint16_t axNo, double* pEncPosArray, int16_t count);
+int32_t AxGetActTorqEx(CardIdx card, uint16_t axNo, int16_t* pActTrqArray, int16_t count);
 
 }  // namespace zor

@@ -18,30 +18,31 @@ inline constexpr DspTrace kPtpGet = TracedWhen(TraceWhen(TraceGroup::Ptp));
 // The torque read is traced with the EtherCAT family's Get side.
 inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(TraceGroup::Ecat));
 
-using MtParaWire = Rec<&TMtPara::bgVel, &TMtPara::maxVel, &TMtPara::maxAcc, &TMtPara::maxDec, &TMtPara::maxJerk,
-                       &TMtPara::stopDec, &TMtPara::eStopDec>;
-// The card takes the soft limits first.
-using AttriWire = Rec<&TAxAttriPara::softPosLimitPos, &TAxAttriPara::softNegLimitPos, &TAxAttriPara::arrivalBand,
-                      &TAxAttriPara::arrivalTime, &TAxAttriPara::errorLmt>;
-using CheckEnWire = Rec<&TAxCheckEn::alarmEn, &TAxCheckEn::softLmtEn, &TAxCheckEn::hwLmtEn, &TAxCheckEn::errorLmtEn>;
+// The axis records, described once: fields in wire order with their lines.
+inline constexpr auto kMtPara = Describe(
+    Field<&TMtPara::bgVel>{kDouble, "pMtPara.bgVel"}, Field<&TMtPara::maxVel>{kDouble, "pMtPara.maxVel"},
+    Field<&TMtPara::maxAcc>{kDouble, "pMtPara.maxAcc"}, Field<&TMtPara::maxDec>{kDouble, "pMtPara.maxDec"},
+    Field<&TMtPara::maxJerk>{kDouble, "pMtPara.maxJerk"}, Field<&TMtPara::stopDec>{kDouble, "pMtPara.stopDec"},
+    Field<&TMtPara::eStopDec>{kDouble, "pMtPara.eStopDec"});
+// The card takes the soft limits first; the lines keep the record's order.
+inline constexpr auto kAttri = Describe(
+    Field<&TAxAttriPara::softPosLimitPos>{kLong, "pAxAttriPara.softPosLimitPos"},
+    Field<&TAxAttriPara::softNegLimitPos>{kLong, "pAxAttriPara.softNegLimitPos"},
+    Field<&TAxAttriPara::arrivalBand>{kInt, "pAxAttriPara.arrivalBand"},
+    Field<&TAxAttriPara::arrivalTime>{kUInt, "pAxAttriPara.arrivalTime"},
+    Field<&TAxAttriPara::errorLmt>{kLong, "pAxAttriPara.errorLmt"});
+inline constexpr auto kCheckEn = Describe(
+    Field<&TAxCheckEn::alarmEn>{kInt, "pAxCheckEn.alarmEn"}, Field<&TAxCheckEn::softLmtEn>{kInt, "pAxCheckEn.softLmtEn"},
+    Field<&TAxCheckEn::hwLmtEn>{kInt, "pAxCheckEn.hwLmtEn"}, Field<&TAxCheckEn::errorLmtEn>{kInt, "pAxCheckEn.errorLmtEn"});
 
-// Value lines of the records (argument 2 of every call that carries one), in
-// record order.
-inline constexpr auto kMtParaLines =
-    Show(Member<2, &TMtPara::bgVel>(kDouble, "pMtPara.bgVel"), Member<2, &TMtPara::maxVel>(kDouble, "pMtPara.maxVel"),
-         Member<2, &TMtPara::maxAcc>(kDouble, "pMtPara.maxAcc"), Member<2, &TMtPara::maxDec>(kDouble, "pMtPara.maxDec"),
-         Member<2, &TMtPara::maxJerk>(kDouble, "pMtPara.maxJerk"),
-         Member<2, &TMtPara::stopDec>(kDouble, "pMtPara.stopDec"),
-         Member<2, &TMtPara::eStopDec>(kDouble, "pMtPara.eStopDec"));
-inline constexpr auto kAttriLines = Show(Member<2, &TAxAttriPara::arrivalBand>(kInt, "pAxAttriPara.arrivalBand"),
-                                         Member<2, &TAxAttriPara::arrivalTime>(kUInt, "pAxAttriPara.arrivalTime"),
-                                         Member<2, &TAxAttriPara::errorLmt>(kLong, "pAxAttriPara.errorLmt"),
-                                         Member<2, &TAxAttriPara::softPosLimitPos>(kLong, "pAxAttriPara.softPosLimitPos"),
-                                         Member<2, &TAxAttriPara::softNegLimitPos>(kLong, "pAxAttriPara.softNegLimitPos"));
-inline constexpr auto kCheckEnLines = Show(Member<2, &TAxCheckEn::alarmEn>(kInt, "pAxCheckEn.alarmEn"),
-                                           Member<2, &TAxCheckEn::softLmtEn>(kInt, "pAxCheckEn.softLmtEn"),
-                                           Member<2, &TAxCheckEn::hwLmtEn>(kInt, "pAxCheckEn.hwLmtEn"),
-                                           Member<2, &TAxCheckEn::errorLmtEn>(kInt, "pAxCheckEn.errorLmtEn"));
+using MtParaWire = RecOf<kMtPara>;
+using AttriWire = RecOf<kAttri>;
+using CheckEnWire = RecOf<kCheckEn>;
+
+// Value lines of the records (argument 2 of every call that carries one).
+inline constexpr auto kMtParaLines = Show(RecordLines<2>(kMtPara));
+inline constexpr auto kAttriLines = Show(RecordLines<2, 2, 3, 4, 0, 1>(kAttri));
+inline constexpr auto kCheckEnLines = Show(RecordLines<2>(kCheckEn));
 
 // ---- Axis configuration, safety parameters and zone limits
 inline constexpr auto kSetAxActive = Dsp(0x3000, 0x500, kAxSet, "ZOR_SetAxActive(cardIndex=%d,axNo=%d,active=%d);rtn = 0x%X\n\n",

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "channel/card.h"
 #include "channel/lock.h"
 #include "platform/clock.h"
@@ -18,8 +18,6 @@ using bar0::kHeartbeat;
 constexpr uint32_t kResetBytes = 604;
 constexpr uint32_t kWaitLimitMs = 60000;
 constexpr int kStrayLimit = 4;
-
-constexpr uint32_t kCardEnds = 3;  // card state: the card ends the exchange
 
 // Inner results of the waits.
 constexpr int32_t kStray = -100;     // an unexpected status or handshake, the fourth time
@@ -41,25 +39,15 @@ int32_t ArmCode(int32_t inner) {
 
 uint32_t RoundUp4(uint32_t n) { return (n + 3) & ~3u; }
 
-uint32_t ByteSum(const uint8_t* bytes, uint32_t n) {
-  uint32_t sum = 0;
-  for (uint32_t i = 0; i < n; ++i) sum += bytes[i];
-  return sum;
-}
-
 // Frame bytes 16..95 (bulk length to block length) and the block right after.
 const uint8_t* FrameHead(const ArmFifoFrame* f) { return reinterpret_cast<const uint8_t*>(&f->bulkLength); }
 
 // Whole fields of the mailbox, 32-bit units through slot 0.
 class ArmIo {
  public:
-  explicit ArmIo(int16_t card) : card_(card), dev_(g_cardDevices[card]) {}
-  int32_t Read(uint32_t offset, void* p, uint32_t n) const {
-    return dev_.readFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(p));
-  }
-  int32_t Write(uint32_t offset, const void* p, uint32_t n) const {
-    return dev_.writeFn[0](card_, 0, offset, n, 2, static_cast<uint8_t*>(const_cast<void*>(p)));
-  }
+  explicit ArmIo(CardIdx card) : card_(card) {}
+  int32_t Read(uint32_t offset, void* p, uint32_t n) const { return Window0Read(card_, offset, p, n); }
+  int32_t Write(uint32_t offset, const void* p, uint32_t n) const { return Window0Write(card_, offset, p, n); }
   uint32_t Get(uint32_t offset) const {
     uint32_t v = 0;
     Read(offset, &v, 4);
@@ -72,8 +60,7 @@ class ArmIo {
   }
 
  private:
-  int16_t card_;
-  const CardDeviceEntry& dev_;
+  CardIdx card_;
 };
 
 // The heartbeat watch and time limit of every wait: the heartbeat is read
@@ -105,8 +92,9 @@ class ArmWatch {
   uint32_t lastSecond_ = 0;
 };
 
-// Waits for an end status: 5 (done), 7, 9, 10, or whatever stands when the
-// card ends the exchange; negative on a stray status or time-out.
+// Waits for an end status: done, bad checksum, failed, upload failed, or
+// whatever stands when the card ends the exchange; negative on a stray status
+// or time-out.
 int32_t ArmFifoWait(const ArmIo& io, ArmFifoFrame* f) {
   ArmWatch watch(io);
   int stray = 0;
@@ -114,24 +102,24 @@ int32_t ArmFifoWait(const ArmIo& io, ArmFifoFrame* f) {
     f->status = io.Get(kStatus);
     f->cardState = io.Get(kCardState);
     switch (f->status) {
-      case 5:
-      case 7:
-      case 9:
-      case 10:
-        io.Put(kHandshake, 0);
-        if (f->status == 5) io.Put(kStatus, 0);
+      case kStsDone:
+      case kStsBadChecksum:
+      case kStsFailed:
+      case kStsUploadFailed:
+        io.Put(kHandshake, kTaken);
+        if (f->status == kStsDone) io.Put(kStatus, kStsIdle);
         return static_cast<int32_t>(f->status);
-      case 0: case 1: case 2: case 3: case 4: case 6: case 8: break;
       default:
-        if (++stray >= kStrayLimit) return kStray;
+        if (!ArmStatusPending(f->status) && f->status != kStsAccepted && f->status != kStsBlock &&
+            f->status != kStsLastBlock && ++stray >= kStrayLimit)
+          return kStray;
     }
     if (const int32_t rc = watch.Check(); rc != 0) return rc;
     if (f->cardState == kCardEnds) return static_cast<int32_t>(f->status);
   }
 }
 
-// Bulk download from the host buffer in blocks of at most 512 bytes: 1 posts
-// a block that more follow, 2 the last one.
+// Bulk download from the host buffer in blocks of at most 512 bytes.
 int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
   uint32_t remaining = f->bulkLength;
   const uint8_t* src = f->hostBuffer;
@@ -139,13 +127,13 @@ int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
     ArmWatch watch(io);
     for (;;) {
       f->status = io.Get(kStatus);
-      if (f->status == 9) {
-        io.Put(kStatus, 0);
+      if (f->status == kStsFailed) {
+        io.Put(kStatus, kStsIdle);
         return kCardFailed;
       }
       f->handshake = io.Get(kHandshake);
       f->cardState = io.Get(kCardState);
-      if (f->handshake == 1 || f->handshake == 2) {  // the card has not taken the last posting
+      if (f->handshake == kPostMore || f->handshake == kPost) {  // the card has not taken the last posting
         if (const int32_t rc = watch.Check(); rc != 0) return rc;
       } else {
         const bool last = remaining <= kBlockMax;
@@ -157,7 +145,7 @@ int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
         io.Write(kBlock, f->block, RoundUp4(len));
         f->checksum = ArmChecksum(FrameHead(f), static_cast<int32_t>(kHeadBytes + len));
         io.Put(kChecksum, f->checksum);
-        io.Put(kHandshake, last ? 2 : 1);
+        io.Put(kHandshake, last ? kPost : kPostMore);
         if (last) break;
         remaining -= kBlockMax;
         src += kBlockMax;
@@ -171,13 +159,13 @@ int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
     f->handshake = io.Get(kHandshake);
     f->status = io.Get(kStatus);
     f->cardState = io.Get(kCardState);
-    if (f->status == 9) {
-      io.Put(kStatus, 0);
+    if (f->status == kStsFailed) {
+      io.Put(kStatus, kStsIdle);
       return kCardFailed;
     }
     if (f->handshake > 3 && ++stray >= kStrayLimit) return kStray;
-    if (f->handshake == 0 && f->status == 2) {
-      io.Put(kStatus, 0);
+    if (f->handshake == kTaken && f->status == kStsAccepted) {
+      io.Put(kStatus, kStsIdle);
       return 0;
     }
     if (const int32_t rc = watch.Check(); rc != 0) return rc;
@@ -199,11 +187,11 @@ int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, u
   int stray = 0;
   for (;;) {
     f->status = io.Get(kStatus);
-    if (f->status == 5 || f->status == 9 || f->status == 10) {
-      io.Put(kStatus, 0);
-      return f->status == 5 ? kNoMoreData : f->status == 9 ? kCardFailed : kUploadFailed;
+    if (f->status == kStsDone || f->status == kStsFailed || f->status == kStsUploadFailed) {
+      io.Put(kStatus, kStsIdle);
+      return f->status == kStsDone ? kNoMoreData : f->status == kStsFailed ? kCardFailed : kUploadFailed;
     }
-    if (f->status == 3 || f->status == 4) {
+    if (f->status == kStsBlock || f->status == kStsLastBlock) {
       const uint32_t len = io.Get(kBlockLength);
       f->cardState = io.Get(kCardState);
       f->handshake = io.Get(kHandshake);
@@ -216,20 +204,18 @@ int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, u
       f->checksum = h.checksum;
       std::memcpy(&f->bulkLength, h.head, kHeadBytes);
       f->wordCount = n;
-      if (80 + ByteSum(h.head, kHeadBytes) + ByteSum(f->block, len) != h.checksum) {
-        f->status = 8;
+      if (Checksum(h.head, kHeadBytes, f->block, len) != h.checksum) {
+        f->status = kStsUploadCheck;
         return kBadChecksum;
       }
       if (len > 0) std::memcpy(f->hostBuffer + *total, f->block, len);
       *total += len;
-      io.Put(kStatus, 0);  // for 3 the card then prepares the next block
-      if (f->status == 4) return 0;
+      io.Put(kStatus, kStsIdle);  // after a block that more follow, the card prepares the next
+      if (f->status == kStsLastBlock) return 0;
     } else {
-      switch (f->status) {
-        case 0: case 1: case 2: case 6: case 7: case 8: break;
-        default:
-          if (++stray >= kStrayLimit) return kStray;
-      }
+      if (!ArmStatusPending(f->status) && f->status != kStsAccepted && f->status != kStsBadChecksum &&
+          ++stray >= kStrayLimit)
+        return kStray;
       f->cardState = io.Get(kCardState);
       if (const int32_t rc = watch.Check(); rc != 0) return rc;
     }
@@ -239,10 +225,10 @@ int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, u
 
 // Checks, then the head of every exchange: the mailbox head cleared and the
 // request written.
-int32_t ArmBegin(int16_t card, ArmFifoFrame* frame) {
+int32_t ArmBegin(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   if (frame == nullptr) return ERR_NULL_ARG;
-  if (frame->wordCount > 16) return ERR_COUNT_RANGE;
+  if (frame->wordCount > kDataWords) return ERR_COUNT_RANGE;
   if (frame->bulkLength > 0 && frame->hostBuffer == nullptr) return ERR_NULL_ARG;
   const ArmIo io(card);
   io.Zero(kHandshake, 12);
@@ -257,7 +243,7 @@ int32_t ArmBegin(int16_t card, ArmFifoFrame* frame) {
 void ArmPostRequest(const ArmIo& io, ArmFifoFrame* frame) {
   frame->checksum = ArmChecksum(FrameHead(frame), kHeadBytes);
   io.Put(kChecksum, frame->checksum);
-  io.Put(kHandshake, 2);
+  io.Put(kHandshake, kPost);
 }
 
 void ArmReadAnswer(const ArmIo& io, ArmFifoFrame* frame) {
@@ -267,7 +253,7 @@ void ArmReadAnswer(const ArmIo& io, ArmFifoFrame* frame) {
 // After the done status: the answer over the request's data words, command 0.
 int32_t ArmFinish(const ArmIo& io, ArmFifoFrame* frame) {
   const int32_t end = ArmFifoWait(io, frame);
-  if (end != 5) return ArmCode(end);
+  if (end != static_cast<int32_t>(kStsDone)) return ArmCode(end);
   ArmReadAnswer(io, frame);
   frame->command = 0;
   io.Put(kCommand, 0);
@@ -278,10 +264,10 @@ int32_t ArmFinish(const ArmIo& io, ArmFifoFrame* frame) {
 
 uint32_t ArmChecksum(const uint8_t* bytes, int32_t n) {
   if (n < 1) return 0;
-  return 80 + ByteSum(bytes, static_cast<uint32_t>(n));
+  return Checksum(bytes, static_cast<uint32_t>(n));
 }
 
-int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame) {
+int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
   const ArmIo io(card);
   if (frame->bulkLength > 0) {
@@ -292,7 +278,7 @@ int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame) {
   return ArmFinish(io, frame);
 }
 
-int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received) {
+int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received) {
   if (received) *received = 0;
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
   const ArmIo io(card);
@@ -309,24 +295,20 @@ int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received)
   return ArmFinish(io, frame);
 }
 
-int32_t ArmFifoReset(uint16_t card) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t ArmFifoReset(CardIdx card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  uint8_t zeros[kResetBytes] = {};
-  const auto c = static_cast<int16_t>(card);
-  return g_cardDevices[card].writeFn[0](c, 0, kHandshake, kResetBytes, 2, zeros) < 0 ? ERR_CARD_WRITE : 0;
+  const uint8_t zeros[kResetBytes] = {};
+  return Window0Write(card, kHandshake, zeros, kResetBytes) < 0 ? ERR_CARD_WRITE : 0;
 }
 
-int32_t CardReadBar0(uint16_t card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  const auto c = static_cast<int16_t>(card);
-  return g_cardDevices[card].readFn[0](c, 0, byteOffset, static_cast<uint32_t>(byteLength), 2, buffer) < 0
-             ? ERR_CARD_READ
-             : 0;
+  return Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength)) < 0 ? ERR_CARD_READ : 0;
 }
 
-int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
+int32_t ArmStatusRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
   constexpr int16_t kMaxBytes = 256;
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (buffer == nullptr) return ERR_NULL_ARG;
@@ -337,8 +319,7 @@ int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t b
     CardLockGuard lock(card, CardMutexSlot::ArmCmd);
     if (lock.code() != 0) return ERR_ARMCMD_LOCK;
     if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-    if (g_cardDevices[card].readFn[0](card, 0, byteOffset, static_cast<uint32_t>(byteLength), 2,
-                                      reinterpret_cast<uint8_t*>(value)) < 0) {
+    if (Window0Read(card, byteOffset, value, static_cast<uint32_t>(byteLength)) < 0) {
       rc = ERR_CARD_READ;
     }
   }

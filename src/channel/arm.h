@@ -1,6 +1,7 @@
 // The Arm mailbox: command frames with optional bulk download or upload in
 // blocks of at most 512 bytes, and raw reads of window 0.
 #pragma once
+#include "channel/card.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -25,14 +26,14 @@ static_assert(offsetof(ArmFifoFrame, hostBuffer) == 608);
 
 uint32_t ArmChecksum(const uint8_t* bytes, int32_t n);
 
-int32_t ArmFifoSend(int16_t card, ArmFifoFrame* frame);
+int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame);
 // *received (optional) gets the number of upload bytes written to the host buffer.
-int32_t ArmFifoSendUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received = nullptr);
-int32_t ArmFifoReset(uint16_t card);
-int32_t CardReadBar0(uint16_t card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength);
+int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received = nullptr);
+int32_t ArmFifoReset(CardIdx card);
+int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength);
 
 // Status-area read under the ArmCmd mutex; the value is copied out also when
 // the read failed.  ERR_ARMCMD_LOCK, ERR_CARD_NOT_OPEN, ERR_CARD_READ or 0.
-int32_t ArmStatusRead(int16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength);
+int32_t ArmStatusRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength);
 
 }  // namespace zor

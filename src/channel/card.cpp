@@ -15,6 +15,17 @@ bool CardIsOpen(int32_t card) {
   return pos >= 0 && pos <= 3 && e.deviceHandle != nullptr;
 }
 
+int32_t Window0Read(CardIdx card, uint32_t byteOffset, void* buffer, uint32_t byteLength) {
+  return g_cardDevices[card].readFn[0](card, 0, byteOffset, byteLength, 2, static_cast<uint8_t*>(buffer));
+}
+
+int32_t Window0Write(CardIdx card, uint32_t byteOffset, const void* buffer, uint32_t byteLength) {
+  // The access functions take one buffer type for both directions; a write
+  // only reads it.
+  return g_cardDevices[card].writeFn[0](card, 0, byteOffset, byteLength, 2,
+                                        static_cast<uint8_t*>(const_cast<void*>(buffer)));
+}
+
 int32_t CardCheckOpen(int32_t card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   return CardIsOpen(card) ? 0 : ERR_CARD_NOT_OPEN;

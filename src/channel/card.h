@@ -12,8 +12,12 @@
 
 namespace zor {
 
+// The card index, 0..3, as the exports take it; CardIndexValid is the one
+// test of it (an unsigned index above 0x7FFF arrives negative and fails).
+using CardIdx = int16_t;
+
 // (card, window, byteOffset, byteLength, width 0/1/2 = 8/16/32-bit, buffer)
-using CardAccessFn = int32_t (*)(int16_t card, uint32_t window, uint32_t byteOffset,
+using CardAccessFn = int32_t (*)(CardIdx card, uint32_t window, uint32_t byteOffset,
                                  uint32_t byteLength, uint16_t width, uint8_t* buffer);
 
 struct DriverDevice;  // an opened driver interface (platform layer)
@@ -31,6 +35,12 @@ struct CardDeviceEntry {
 extern CardDeviceEntry g_cardDevices[CARD_NUM_MAX];
 
 inline bool CardIndexValid(int32_t card) { return card >= 0 && card < CARD_NUM_MAX; }
+
+// Window 0 of an open card through its access functions, in 32-bit units:
+// the bytes moved, or 0 or less when the driver failed.  Every channel goes
+// through these two; the caller has tested the card as open.
+int32_t Window0Read(CardIdx card, uint32_t byteOffset, void* buffer, uint32_t byteLength);
+int32_t Window0Write(CardIdx card, uint32_t byteOffset, const void* buffer, uint32_t byteLength);
 
 // Open: interfaceIndex (as i16) in 0..3 and a device handle.
 bool CardIsOpen(int32_t card);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "channel/dsp.h"
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "platform/driver.h"
 #include "platform/process.h"
 
@@ -160,14 +160,14 @@ int32_t CardEnumerate(uint16_t* count, uint16_t cardNo[4]) {
   return 0;
 }
 
-int32_t CardDeviceOpen(uint16_t card, CardDeviceEntry** out, int16_t option) {
+int32_t CardDeviceOpen(CardIdx card, CardDeviceEntry** out, int16_t option) {
   if (g_interfaceCount == 0xFFFF) {
     uint16_t count = 0;
     uint16_t numbers[CARD_NUM_MAX];
     const int32_t rc = CardEnumerate(&count, numbers);
     if (rc != 0) return rc;
   }
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   CardDeviceEntry& e = g_cardDevices[card];
   if (e.deviceHandle != nullptr) {
     if (out) *out = &e;
@@ -219,8 +219,8 @@ int32_t CardDeviceOpen(uint16_t card, CardDeviceEntry** out, int16_t option) {
   return 0;
 }
 
-int32_t CardDeviceClose(uint16_t card) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t CardDeviceClose(CardIdx card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   CardDeviceEntry& e = g_cardDevices[card];
   if (e.deviceHandle == nullptr) return 0;
   ReleaseOpen(e);
@@ -240,7 +240,7 @@ void CardStateResetForTest() {
 
 namespace {
 
-int32_t IoctlAccess(bool write, int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength,
+int32_t IoctlAccess(bool write, CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength,
                     uint16_t width, uint8_t* buffer) {
   uint32_t unit = 0;
   if (!CardIndexValid(card) || !UnitSize(width, &unit)) return -1;
@@ -264,7 +264,7 @@ struct __attribute__((packed)) Unaligned32 {
   uint32_t v;
 };
 
-int32_t MappedAccess(bool write, int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength,
+int32_t MappedAccess(bool write, CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength,
                      uint8_t* buffer) {
   if (!CardIndexValid(card) || window >= 6) return -2;
   const CardDeviceEntry& e = g_cardDevices[card];
@@ -290,22 +290,22 @@ int32_t MappedAccess(bool write, int16_t card, uint32_t window, uint32_t byteOff
 
 }  // namespace
 
-int32_t CardIoctlRead(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardIoctlRead(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                       uint8_t* buffer) {
   return IoctlAccess(false, card, window, byteOffset, byteLength, width, buffer);
 }
 
-int32_t CardIoctlWrite(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardIoctlWrite(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                        uint8_t* buffer) {
   return IoctlAccess(true, card, window, byteOffset, byteLength, width, buffer);
 }
 
-int32_t CardMappedRead(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t,
+int32_t CardMappedRead(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t,
                        uint8_t* buffer) {
   return MappedAccess(false, card, window, byteOffset, byteLength, buffer);
 }
 
-int32_t CardMappedWrite(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t,
+int32_t CardMappedWrite(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t,
                         uint8_t* buffer) {
   return MappedAccess(true, card, window, byteOffset, byteLength, buffer);
 }

@@ -26,21 +26,21 @@ int32_t CardDriverUnmapWindow(DriverDevice* handle, uint8_t window);    // 0, -2
 uint32_t CardDriverCapabilities(DriverDevice* handle);                  // a refused request counts as 0
 
 // option 0 automatic, 1 driver requests, 4 window 0 mapped.
-int32_t CardDeviceOpen(uint16_t card, CardDeviceEntry** out, int16_t option);
-int32_t CardDeviceClose(uint16_t card);
+int32_t CardDeviceOpen(CardIdx card, CardDeviceEntry** out, int16_t option);
+int32_t CardDeviceClose(CardIdx card);
 
 // Access functions.  Both move whole units: a byteLength that is not a
 // multiple of the unit needs a buffer of whole units.  Request mode: the unit
 // count, or -1 bad width, -2 past the window, -3 offset not aligned to the
 // unit, -5 request refused.  Mapped mode (always 32-bit units): byteLength,
 // or -2 past the window.
-int32_t CardIoctlRead(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardIoctlRead(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                       uint8_t* buffer);
-int32_t CardIoctlWrite(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardIoctlWrite(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                        uint8_t* buffer);
-int32_t CardMappedRead(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardMappedRead(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                        uint8_t* buffer);
-int32_t CardMappedWrite(int16_t card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
+int32_t CardMappedWrite(CardIdx card, uint32_t window, uint32_t byteOffset, uint32_t byteLength, uint16_t width,
                         uint8_t* buffer);
 
 }  // namespace zor

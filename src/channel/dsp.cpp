@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "channel/card.h"
 #include "platform/clock.h"
 
@@ -20,10 +20,10 @@ constexpr int kBufferWords = 547;
 
 constexpr const uint32_t (&kMailboxOffset)[2] = bar0::kDspMailbox;
 
-constexpr uint32_t kStateWriting = 1;
-constexpr uint32_t kStatePosted = 2;
-constexpr uint32_t kStateWorking = 3;
-constexpr uint32_t kStateAnswer = 4;
+using bar0::dsp::kAnswered;
+using bar0::dsp::kPosted;
+using bar0::dsp::kWorking;
+using bar0::dsp::kWriting;
 
 // Host copy of a mailbox, the source of every write and the target of every read.
 struct MailboxImage {
@@ -42,11 +42,11 @@ struct DspChannel {
 
 DspChannel g_dsp[2][CARD_NUM_MAX];
 
-DspChannel* Channel(DspChan ch, int16_t card) {
+DspChannel* Channel(DspChan ch, CardIdx card) {
   return CardIndexValid(card) ? &g_dsp[static_cast<int>(ch)][card] : nullptr;
 }
 
-void PushWords(DspChan ch, int16_t card, const uint16_t* words, int n) {
+void PushWords(DspChan ch, CardIdx card, const uint16_t* words, int n) {
   DspChannel* c = Channel(ch, card);
   if (c == nullptr) return;
   const int len = c->buffer[kReqLen];
@@ -58,7 +58,7 @@ void PushWords(DspChan ch, int16_t card, const uint16_t* words, int n) {
   c->buffer[kReqLen] = static_cast<uint16_t>(len + n);
 }
 
-bool PopWords(DspChan ch, int16_t card, uint16_t* words, int n) {
+bool PopWords(DspChan ch, CardIdx card, uint16_t* words, int n) {
   DspChannel* c = Channel(ch, card);
   if (c == nullptr) return false;
   const int pos = c->buffer[kReadPos];
@@ -69,14 +69,14 @@ bool PopWords(DspChan ch, int16_t card, uint16_t* words, int n) {
 }
 
 template <typename T>
-void PushValue(DspChan ch, int16_t card, T value) {
+void PushValue(DspChan ch, CardIdx card, T value) {
   uint16_t words[sizeof(T) / 2];
   std::memcpy(words, &value, sizeof(T));  // low word first on this host
   PushWords(ch, card, words, sizeof(T) / 2);
 }
 
 template <typename T>
-bool PopValue(DspChan ch, int16_t card, T* out) {
+bool PopValue(DspChan ch, CardIdx card, T* out) {
   uint16_t words[sizeof(T) / 2];
   if (out == nullptr || !PopWords(ch, card, words, sizeof(T) / 2)) return false;
   std::memcpy(out, words, sizeof(T));
@@ -84,14 +84,12 @@ bool PopValue(DspChan ch, int16_t card, T* out) {
 }
 
 uint16_t Checksum(int16_t count, const uint16_t* words) {
-  uint32_t sum = static_cast<uint16_t>(count);
-  for (int i = 0; i < count; ++i) sum += words[i];
-  return static_cast<uint16_t>(sum);
+  return bar0::dsp::Checksum(static_cast<uint16_t>(count), words, count > 0 ? static_cast<uint32_t>(count) : 0);
 }
 
 }  // namespace
 
-void DspStart(DspChan ch, int16_t card, uint16_t command) {
+void DspStart(DspChan ch, CardIdx card, uint16_t command) {
   DspChannel* c = Channel(ch, card);
   if (c == nullptr) return;
   c->buffer[kReqFirst] = command;
@@ -100,37 +98,36 @@ void DspStart(DspChan ch, int16_t card, uint16_t command) {
   c->overflow = false;
 }
 
-void DspPushU16(DspChan ch, int16_t card, uint16_t value) { PushValue(ch, card, value); }
-void DspPushU32(DspChan ch, int16_t card, uint32_t value) { PushValue(ch, card, value); }
-void DspPushF32(DspChan ch, int16_t card, float value) { PushValue(ch, card, value); }
-void DspPushF64(DspChan ch, int16_t card, double value) { PushValue(ch, card, value); }
-bool DspPopU16(DspChan ch, int16_t card, uint16_t* out) { return PopValue(ch, card, out); }
-bool DspPopU32(DspChan ch, int16_t card, uint32_t* out) { return PopValue(ch, card, out); }
-bool DspPopF32(DspChan ch, int16_t card, float* out) { return PopValue(ch, card, out); }
-bool DspPopF64(DspChan ch, int16_t card, double* out) { return PopValue(ch, card, out); }
+void DspPushU16(DspChan ch, CardIdx card, uint16_t value) { PushValue(ch, card, value); }
+void DspPushU32(DspChan ch, CardIdx card, uint32_t value) { PushValue(ch, card, value); }
+void DspPushF32(DspChan ch, CardIdx card, float value) { PushValue(ch, card, value); }
+void DspPushF64(DspChan ch, CardIdx card, double value) { PushValue(ch, card, value); }
+bool DspPopU16(DspChan ch, CardIdx card, uint16_t* out) { return PopValue(ch, card, out); }
+bool DspPopU32(DspChan ch, CardIdx card, uint32_t* out) { return PopValue(ch, card, out); }
+bool DspPopF32(DspChan ch, CardIdx card, float* out) { return PopValue(ch, card, out); }
+bool DspPopF64(DspChan ch, CardIdx card, double* out) { return PopValue(ch, card, out); }
 
-uint32_t DspSend(DspChan ch, int16_t card) {
+uint32_t DspSend(DspChan ch, CardIdx card) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return static_cast<uint32_t>(rc);
   DspChannel& c = *Channel(ch, card);
   if (c.overflow) return ERR_COUNT_RANGE;  // nothing of it reaches the card
 
-  const CardDeviceEntry& dev = g_cardDevices[card];
   const uint32_t base = kMailboxOffset[static_cast<int>(ch)];
   MailboxImage& mb = c.mailbox;
   auto* raw = reinterpret_cast<uint8_t*>(&mb);
-  auto readState = [&] { return dev.readFn[0](card, 0, base, 4, 2, raw); };
+  auto readState = [&] { return Window0Read(card, base, raw, 4); };
 
   if (readState() < 1) return ERR_DSP_READ;
-  if (mb.state == kStateWorking) return ERR_DSP_BUSY;
+  if (mb.state == kWorking) return ERR_DSP_BUSY;
 
   const int16_t count = static_cast<int16_t>(c.buffer[kReqLen]);
   std::memcpy(mb.words, &c.buffer[kReqFirst], sizeof(uint16_t) * count);
   mb.count = count;
   mb.checksum = Checksum(count, mb.words);
-  mb.state = kStateWriting;
-  dev.writeFn[0](card, 0, base, 8 + 2 * static_cast<uint32_t>(count), 2, raw);
-  mb.state = kStatePosted;
-  dev.writeFn[0](card, 0, base, 4, 2, raw);
+  mb.state = kWriting;
+  Window0Write(card, base, raw, 8 + 2 * static_cast<uint32_t>(count));
+  mb.state = kPosted;
+  Window0Write(card, base, raw, 4);
 
   // Poll without pause; the counter is read every few polls only, which
   // keeps its cost out of a quick answer's latency.
@@ -138,12 +135,12 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   int stray = 0;
   uint32_t polls = 0;
   readState();
-  while (mb.state != kStateAnswer) {
-    if (mb.state == kStatePosted || mb.state == kStateWorking) {
+  while (mb.state != kAnswered) {
+    if (mb.state == kPosted || mb.state == kWorking) {
       if ((++polls & 15) == 0 && platform::PerfCounter() >= deadline) {
         readState();
-        if (mb.state == kStateAnswer) break;
-        return mb.state == kStatePosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
+        if (mb.state == kAnswered) break;
+        return mb.state == kPosted ? ERR_DSP_NOT_TAKEN : ERR_DSP_TIMEOUT;
       }
     } else if (++stray >= 4) {
       return ERR_DSP_STATE;
@@ -152,9 +149,9 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   }
 
   // The state said 4: only now are count, checksum and words the answer.
-  dev.readFn[0](card, 0, base + 4, 4, 2, raw + 4);
+  Window0Read(card, base + 4, raw + 4, 4);
   if (mb.count < 2 || mb.count > DSP_CMD_WORD_MAX) return ERR_DSP_READ;
-  dev.readFn[0](card, 0, base + 8, 2 * static_cast<uint32_t>(mb.count), 2, raw + 8);
+  Window0Read(card, base + 8, raw + 8, 2 * static_cast<uint32_t>(mb.count));
   if (Checksum(mb.count, mb.words) != mb.checksum) return ERR_DSP_CHECKSUM;
 
   std::memcpy(&c.buffer[kAnsFirst], mb.words, sizeof(uint16_t) * mb.count);
@@ -162,26 +159,23 @@ uint32_t DspSend(DspChan ch, int16_t card) {
   return static_cast<uint32_t>(mb.words[0]) | static_cast<uint32_t>(mb.words[1]) << 16;
 }
 
-int32_t DspReset(DspChan ch, int16_t card) {
+int32_t DspReset(DspChan ch, CardIdx card) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   MailboxImage& mb = Channel(ch, card)->mailbox;
-  mb.state = kStateAnswer;
-  g_cardDevices[card].writeFn[0](card, 0, kMailboxOffset[static_cast<int>(ch)], 4, 2,
-                                 reinterpret_cast<uint8_t*>(&mb));
+  mb.state = kAnswered;
+  Window0Write(card, kMailboxOffset[static_cast<int>(ch)], &mb, 4);
   return 0;
 }
 
-uint16_t DspAnswerCount(DspChan ch, int16_t card) {
+uint16_t DspAnswerCount(DspChan ch, CardIdx card) {
   const DspChannel* c = Channel(ch, card);
   return c ? c->buffer[kAnsLen] : 0;
 }
 
-int32_t DspBlkRead(uint16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t DspBlkRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  const auto c = static_cast<int16_t>(card);
-  if (g_cardDevices[card].readFn[0](c, 0, byteOffset, static_cast<uint32_t>(byteLength), 2,
-                                    static_cast<uint8_t*>(buffer)) < 1) {
+  if (Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength)) < 1) {
     return ERR_DSP_READ;
   }
   return 0;

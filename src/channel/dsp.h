@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card.h"
 #include "zor/zor.h"
 
 namespace zor {
@@ -11,19 +12,19 @@ namespace zor {
 enum class DspChan : uint8_t { Cmd = 0, Pro = 1 };  // mailbox at 0x10000 / 0x20000
 
 // Generic forms; the named functions below are these on one channel.
-void DspStart(DspChan ch, int16_t card, uint16_t command);  // word1=cmd, len 1, read pos 2
-void DspPushU16(DspChan ch, int16_t card, uint16_t value);
-void DspPushU32(DspChan ch, int16_t card, uint32_t value);
-void DspPushF32(DspChan ch, int16_t card, float value);
-void DspPushF64(DspChan ch, int16_t card, double value);
+void DspStart(DspChan ch, CardIdx card, uint16_t command);  // word1=cmd, len 1, read pos 2
+void DspPushU16(DspChan ch, CardIdx card, uint16_t value);
+void DspPushU32(DspChan ch, CardIdx card, uint32_t value);
+void DspPushF32(DspChan ch, CardIdx card, float value);
+void DspPushF64(DspChan ch, CardIdx card, double value);
 // A pop reads only inside the answer the card sent; false (nothing read,
 // *out unchanged, position kept) otherwise.
-bool DspPopU16(DspChan ch, int16_t card, uint16_t* out);
-bool DspPopU32(DspChan ch, int16_t card, uint32_t* out);
-bool DspPopF32(DspChan ch, int16_t card, float* out);
-bool DspPopF64(DspChan ch, int16_t card, double* out);
-uint32_t DspSend(DspChan ch, int16_t card);
-int32_t DspReset(DspChan ch, int16_t card);
+bool DspPopU16(DspChan ch, CardIdx card, uint16_t* out);
+bool DspPopU32(DspChan ch, CardIdx card, uint32_t* out);
+bool DspPopF32(DspChan ch, CardIdx card, float* out);
+bool DspPopF64(DspChan ch, CardIdx card, double* out);
+uint32_t DspSend(DspChan ch, CardIdx card);
+int32_t DspReset(DspChan ch, CardIdx card);
 
 inline void DspCmdStart(int16_t c, uint16_t cmd) { DspStart(DspChan::Cmd, c, cmd); }
 inline void DspCmdPushU16(int16_t c, uint16_t v) { DspPushU16(DspChan::Cmd, c, v); }
@@ -48,10 +49,10 @@ inline uint32_t DspCmdProSend(int16_t c) { return DspSend(DspChan::Pro, c); }
 inline int32_t DspCmdProReset(int16_t c) { return DspReset(DspChan::Pro, c); }
 
 // Number of answer words the card sent in the last exchange (buffer word 273).
-uint16_t DspAnswerCount(DspChan ch, int16_t card);
+uint16_t DspAnswerCount(DspChan ch, CardIdx card);
 
 // Lock-free read of window 0 (Dsp data block and status areas).
-int32_t DspBlkRead(uint16_t card, uint32_t byteOffset, void* buffer, int16_t byteLength);
+int32_t DspBlkRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength);
 
 // Tests only (through CardStateResetForTest): request buffers and host
 // copies back to their state at load.

@@ -33,14 +33,14 @@ constexpr CardMutexSlot kOpenOrder[kSlots] = {CardMutexSlot::DspCmd, CardMutexSl
 // CardMutexTable: per card the five handles, in slot order.
 platform::NamedMutex* g_cardMutexes[CARD_NUM_MAX][kSlots] = {};
 
-platform::NamedMutex* SlotMutex(int16_t card, CardMutexSlot slot) {
+platform::NamedMutex* SlotMutex(CardIdx card, CardMutexSlot slot) {
   if (!CardIndexValid(card)) return nullptr;
   return g_cardMutexes[card][static_cast<int>(slot)];
 }
 
 }  // namespace
 
-int32_t CardMutexOpen(int16_t card) {
+int32_t CardMutexOpen(CardIdx card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   for (CardMutexSlot slot : kOpenOrder) {
     char name[32];
@@ -52,8 +52,8 @@ int32_t CardMutexOpen(int16_t card) {
   return 0;
 }
 
-int32_t CardMutexClose(uint16_t card) {
-  if (card >= CARD_NUM_MAX) return ERR_CARD_INDEX;
+int32_t CardMutexClose(CardIdx card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   for (CardMutexSlot slot : kOpenOrder) {
     // Cleared, so that a late lock fails with its code instead of touching
     // a released mapping.
@@ -64,24 +64,24 @@ int32_t CardMutexClose(uint16_t card) {
   return 0;
 }
 
-int32_t CardLock(int16_t card, CardMutexSlot slot) {
+int32_t CardLock(CardIdx card, CardMutexSlot slot) {
   return platform::NamedMutexLock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].lockCode;
 }
 
-int32_t CardUnlock(int16_t card, CardMutexSlot slot) {
+int32_t CardUnlock(CardIdx card, CardMutexSlot slot) {
   return platform::NamedMutexUnlock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].unlockCode;
 }
 
-int32_t DspCmdLock(int16_t card) { return CardLock(card, CardMutexSlot::DspCmd); }
-int32_t DspCmdProLock(int16_t card) { return CardLock(card, CardMutexSlot::DspCmdPro); }
-int32_t DspBlkLock(int16_t card) { return CardLock(card, CardMutexSlot::DspBlk); }
-int32_t ArmCmdLock(int16_t card) { return CardLock(card, CardMutexSlot::ArmCmd); }
-int32_t ArmFifoLock(int16_t card) { return CardLock(card, CardMutexSlot::ArmFifo); }
-int32_t DspCmdUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspCmd); }
-int32_t DspCmdProUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspCmdPro); }
-int32_t DspBlkUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::DspBlk); }
-int32_t ArmCmdUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::ArmCmd); }
-int32_t ArmFifoUnlock(int16_t card) { return CardUnlock(card, CardMutexSlot::ArmFifo); }
+int32_t DspCmdLock(CardIdx card) { return CardLock(card, CardMutexSlot::DspCmd); }
+int32_t DspCmdProLock(CardIdx card) { return CardLock(card, CardMutexSlot::DspCmdPro); }
+int32_t DspBlkLock(CardIdx card) { return CardLock(card, CardMutexSlot::DspBlk); }
+int32_t ArmCmdLock(CardIdx card) { return CardLock(card, CardMutexSlot::ArmCmd); }
+int32_t ArmFifoLock(CardIdx card) { return CardLock(card, CardMutexSlot::ArmFifo); }
+int32_t DspCmdUnlock(CardIdx card) { return CardUnlock(card, CardMutexSlot::DspCmd); }
+int32_t DspCmdProUnlock(CardIdx card) { return CardUnlock(card, CardMutexSlot::DspCmdPro); }
+int32_t DspBlkUnlock(CardIdx card) { return CardUnlock(card, CardMutexSlot::DspBlk); }
+int32_t ArmCmdUnlock(CardIdx card) { return CardUnlock(card, CardMutexSlot::ArmCmd); }
+int32_t ArmFifoUnlock(CardIdx card) { return CardUnlock(card, CardMutexSlot::ArmFifo); }
 
 namespace {
 

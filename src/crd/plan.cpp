@@ -57,7 +57,7 @@ void CrdPlanFreeWindow(CrdPlanCtx& ctx) {
   CrdPlanEmpty(ctx);
 }
 
-int32_t CrdPlanCreateWindow(int16_t card, uint16_t crdNo, int16_t capacity) {
+int32_t CrdPlanCreateWindow(CardIdx card, uint16_t crdNo, int16_t capacity) {
   CrdPlanCtx* ctx = CrdCtx(card, crdNo);
   if (!ctx || CrdPlanAllocWindow(*ctx, capacity) != 0) return -1;
   ctx->setUp = 1;
@@ -85,7 +85,7 @@ void CrdPlanSetDefaults(CrdPlanCtx& ctx) {
   ctx.folVelMode = 0;
 }
 
-int32_t CrdPlanInit(int16_t card, uint16_t crdNo, bool ok) {
+int32_t CrdPlanInit(CardIdx card, uint16_t crdNo, bool ok) {
   CrdPlanCtx* ctx = CrdCtx(card, crdNo);
   if (!ctx) return -1;
   CrdPlanSetDefaults(*ctx);
@@ -93,13 +93,13 @@ int32_t CrdPlanInit(int16_t card, uint16_t crdNo, bool ok) {
   return 0;
 }
 
-void CrdPlanClearCard(int16_t card) {
+void CrdPlanClearCard(CardIdx card) {
   for (int32_t crdNo = 0; crdNo < kCrdPerCard; ++crdNo) {
     if (CrdPlanCtx* ctx = CrdCtx(card, crdNo)) ctx->setUp = 0;
   }
 }
 
-int32_t CrdPlanSetStart(int16_t card, uint16_t crdNo, const CrdVec3& pos) {
+int32_t CrdPlanSetStart(CardIdx card, uint16_t crdNo, const CrdVec3& pos) {
   CrdPlanCtx* ctx = CrdCtx(card, crdNo);
   if (!ctx) return -1;
   if (!ctx->setUp) return -2;
@@ -107,7 +107,7 @@ int32_t CrdPlanSetStart(int16_t card, uint16_t crdNo, const CrdVec3& pos) {
   return 0;
 }
 
-int32_t CrdPlanStoreEnd(int16_t card, uint16_t crdNo, CrdVec3& out) {
+int32_t CrdPlanStoreEnd(CardIdx card, uint16_t crdNo, CrdVec3& out) {
   CrdPlanCtx* ctx = CrdCtx(card, crdNo);
   if (!ctx) return -1;
   const CrdSegment* newest = CrdPlanBack(*ctx, 0);
@@ -132,7 +132,7 @@ void CrdPlanPopOldest(CrdPlanCtx& ctx) {
   --ctx.count;
 }
 
-int32_t CrdPlanPop(int16_t card, uint16_t crdNo) {
+int32_t CrdPlanPop(CardIdx card, uint16_t crdNo) {
   CrdPlanCtx* ctx = CrdCtx(card, crdNo);
   if (!ctx) return -1;
   if (!ctx->setUp) return -2;

@@ -5,6 +5,7 @@
 // (0..7) of card `card` (0..3) is entry card * 9 + crdNo.  Nothing here
 // talks to the card.
 #pragma once
+#include "channel/card.h"
 #include <cstdint>
 #include <memory>
 
@@ -256,18 +257,18 @@ CrdSysParams* CrdSys(int32_t card, int32_t crdNo);
 int32_t CrdPlanAllocWindow(CrdPlanCtx& ctx, int32_t capacity);
 void CrdPlanFreeWindow(CrdPlanCtx& ctx);
 // Allocates the system's window and marks it set up; 0 or -1.
-int32_t CrdPlanCreateWindow(int16_t card, uint16_t crdNo, int16_t capacity);
+int32_t CrdPlanCreateWindow(CardIdx card, uint16_t crdNo, int16_t capacity);
 // Not set up, ring emptied (window kept), parameters at their defaults.
 void CrdPlanSetDefaults(CrdPlanCtx& ctx);
 // Defaults, then set up when ok; -1 for an index out of range.
-int32_t CrdPlanInit(int16_t card, uint16_t crdNo, bool ok);
+int32_t CrdPlanInit(CardIdx card, uint16_t crdNo, bool ok);
 // Marks the eight systems of the card not set up; nothing else changes.
-void CrdPlanClearCard(int16_t card);
+void CrdPlanClearCard(CardIdx card);
 // startPos := pos; 0, -2 when not set up, -1 for an index out of range.
-int32_t CrdPlanSetStart(int16_t card, uint16_t crdNo, const CrdVec3& pos);
+int32_t CrdPlanSetStart(CardIdx card, uint16_t crdNo, const CrdVec3& pos);
 // out := stored end of the newest record; 0, or -2 when not set up, no
 // window or an empty ring (out unchanged); -1 for an index out of range.
-int32_t CrdPlanStoreEnd(int16_t card, uint16_t crdNo, CrdVec3& out);
+int32_t CrdPlanStoreEnd(CardIdx card, uint16_t crdNo, CrdVec3& out);
 
 // ---- ring -----------------------------------------------------------------
 
@@ -276,7 +277,7 @@ int32_t CrdPlanPush(CrdPlanCtx& ctx, const CrdSegment& rec);
 // Drops the oldest record (nothing on an empty ring or without a window).
 void CrdPlanPopOldest(CrdPlanCtx& ctx);
 // -1 for a card outside 0..3 or crdNo > 7, -2 when not set up, else 0.
-int32_t CrdPlanPop(int16_t card, uint16_t crdNo);
+int32_t CrdPlanPop(CardIdx card, uint16_t crdNo);
 // Empties the ring; the window stays.
 void CrdPlanEmpty(CrdPlanCtx& ctx);
 // Drops the n newest records (all when n >= count).

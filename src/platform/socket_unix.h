@@ -1,11 +1,11 @@
-// Unix-domain stream sockets: the trace client's connection to the monitor
-// and the monitor's side (used by tools/zor-trace-monitor and the tests).
+// Unix-domain stream sockets: the trace client's connection to the monitor.
+// The monitor's side is not part of the library (tools/monitor/).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
+
+struct sockaddr_un;
 
 namespace zor::platform {
 
@@ -17,50 +17,21 @@ std::string TracePipePath();
 // blocking for sends) or -1.
 int UnixStreamConnect(const std::string& path);
 
-// Sends the bytes in one send with MSG_NOSIGNAL (a peer that went away never
-// raises SIGPIPE); a send cut short by a signal is finished.  false on error.
-bool UnixStreamSend(int fd, const void* data, size_t length);
+// Sends the bytes with MSG_NOSIGNAL (a peer that went away never raises
+// SIGPIPE); a send cut short is finished.  A peer that takes nothing for
+// timeoutMs fails the send.
+enum class SendResult : uint8_t { Sent, Failed, TimedOut };
+SendResult UnixStreamSend(int fd, const void* data, size_t length, int timeoutMs = 1000);
 
 void SocketClose(int fd);
 
-// The monitor's side.
-class UnixStreamServer {
- public:
-  // A record: the bytes up to and including the "\n\n" that ends a call
-  // text (what a peer left unfinished when it ended comes as a last record).
-  using RecordFn = std::function<void(int32_t pid, const std::string& record)>;
-  using CloseFn = std::function<void(int32_t pid)>;
-
-  UnixStreamServer() = default;
-  ~UnixStreamServer() { Close(); }
-  UnixStreamServer(const UnixStreamServer&) = delete;
-  UnixStreamServer& operator=(const UnixStreamServer&) = delete;
-
-  // Creates the folder of the default paths (mode 0700, must be this user's),
-  // replaces a stale socket at path and listens.  An error text, or "".
-  std::string Listen(const std::string& path);
-  const std::string& Path() const { return path_; }
-
-  // Waits up to timeoutMs (-1: no limit) for connections and data: accepts
-  // every waiting process (a peer of another user is refused), calls
-  // onRecord for each whole record a peer sent and onClose for a peer that
-  // ended.  false on a fatal error of the listening socket.
-  bool Poll(int timeoutMs, const RecordFn& onRecord, const CloseFn& onClose = nullptr);
-  size_t PeerCount() const { return peers_.size(); }
-  size_t Accepted() const { return accepted_; }  // connections accepted since Listen
-
-  void Close();  // closes every connection and removes the socket
-
- private:
-  struct Peer {
-    int fd;
-    int32_t pid;
-    std::string pending;
-  };
-  int listenFd_ = -1;
-  std::string path_;
-  std::vector<Peer> peers_;
-  size_t accepted_ = 0;
-};
+// Shared with the monitor (tools/monitor/): the socket address of a path
+// (false when it does not fit), the peer's user check (and its process id),
+// the private folder of the default paths (an error text, or "") and that
+// folder.
+bool FillAddress(const std::string& path, ::sockaddr_un* addr);
+bool PeerIsThisUser(int fd, int32_t* pid);
+std::string EnsurePrivateDir(const std::string& dir);
+std::string DefaultDir();
 
 }  // namespace zor::platform

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string_view>
 
+#include "platform/files.h"
 #include "program/script_state.h"
 
 namespace zor::script {
@@ -204,26 +206,16 @@ uint16_t PairFirstCode(int c) {
   }
 }
 
-std::string ReadCrlfAsLf(std::FILE* f, bool* ok) {
-  std::string text;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0) text.reserve(static_cast<size_t>(size));
-    std::rewind(f);
-  }
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  *ok = !std::ferror(f);
+// Carriage returns before a line feed are dropped, in place.
+void CrlfToLf(std::string& text) {
   const size_t first = text.find('\r');
-  if (first == std::string::npos) return text;
+  if (first == std::string::npos) return;
   size_t w = first;
   for (size_t r = first; r < text.size(); ++r) {
     if (text[r] == '\r' && r + 1 < text.size() && text[r + 1] == '\n') continue;
     text[w++] = text[r];
   }
   text.resize(w);
-  return text;
 }
 
 bool IsOutput(const std::string& path) {
@@ -383,12 +375,14 @@ bool OpenLevel(uint16_t lvl, const std::string& path) {
       g.outputRefused = true;
       return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    bool ok = false;
-    std::string text = ReadCrlfAsLf(f, &ok);
-    std::fclose(f);
-    if (!ok) return false;
+    std::string text;
+    switch (platform::ReadWholeFile(path, &text, UINT64_MAX)) {
+      case platform::FileStatus::Ok: break;
+      case platform::FileStatus::NoMemory:
+      case platform::FileStatus::TooLarge: throw std::bad_alloc();
+      case platform::FileStatus::Open: return false;
+    }
+    CrlfToLf(text);
     it = g.files.emplace(path, std::move(text)).first;
   }
   lv.data = &it->second;

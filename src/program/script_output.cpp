@@ -8,7 +8,7 @@
 #include <mutex>
 #include <new>
 
-#include "platform/exe_dir.h"
+#include "platform/files.h"
 #include "program/script_state.h"
 
 namespace zor::script {
@@ -183,37 +183,6 @@ std::string ListingText() {
   return s;
 }
 
-// A new file beside `final` that did not exist before (never an input).
-struct TempFile {
-  std::string path;
-  bool written = false;
-};
-
-bool WriteTemp(const std::string& final, const void* data, size_t size, TempFile* out) {
-  for (int k = 0; k < 100; ++k) {
-    std::string path = final + ".tmp";
-    if (k) path += std::to_string(k);
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (f == nullptr) continue;
-    out->path = path;
-    out->written = true;
-    const bool ok = (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fflush(f) == 0;
-    return (std::fclose(f) == 0) && ok;
-  }
-  return false;
-}
-
-bool Commit(TempFile& t, const std::string& final) {
-  if (std::rename(t.path.c_str(), final.c_str()) != 0) return false;
-  t.written = false;
-  return true;
-}
-
-void Discard(TempFile& t) {
-  if (t.written) std::remove(t.path.c_str());
-  t.written = false;
-}
-
 // Set when the compilation failed while writing its outputs.
 bool g_outputFailed = false;
 
@@ -241,8 +210,7 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string ResolvePath(const char* name) {
-  std::string path = name;
-  if (path.find('/') == std::string::npos) path = platform::ExecutableDir() + path;
+  std::string path = platform::ResolveUserPath(name);
   if (path.size() > kMaxResolvedPath) return {};
   return path;
 }
@@ -258,7 +226,7 @@ uint32_t CompileFile(const std::string& fullPath) {
   g.files.clear();
 
   bool ok = CompilePass(fullPath, 0) && CompilePass(fullPath, 1);
-  TempFile tImage, tSymbols, tListing;
+  platform::OutputFile tImage, tSymbols, tListing;
   if (ok) {
     const std::string symbols = SymbolFile();
     const std::string listing = ListingText();
@@ -268,12 +236,12 @@ uint32_t CompileFile(const std::string& fullPath) {
       image.push_back(static_cast<uint8_t>(w & 0xFF));
       image.push_back(static_cast<uint8_t>(w >> 8));
     }
-    if (!WriteTemp(bin, image.data(), image.size(), &tImage)) {
+    if (!tImage.Stage(bin, image.data(), image.size())) {
       g.error = ErrorRecord{22, fullPath, 0, 1};
       ok = false;
-    } else if (!WriteTemp(ini, symbols.data(), symbols.size(), &tSymbols) ||
-               !WriteTemp(lst, listing.data(), listing.size(), &tListing) || !Commit(tListing, lst) ||
-               !Commit(tSymbols, ini) || !Commit(tImage, bin)) {  // the image last: it names a whole pair
+    } else if (!tSymbols.Stage(ini, symbols.data(), symbols.size()) ||
+               !tListing.Stage(lst, listing.data(), listing.size()) || !tListing.Commit() || !tSymbols.Commit() ||
+               !tImage.Commit()) {  // the image last: it names a whole pair
       g.error = ErrorRecord{0, fullPath, 0, 1};
       g_outputFailed = true;
       ok = false;
@@ -281,11 +249,8 @@ uint32_t CompileFile(const std::string& fullPath) {
   } else if (!g.outputRefused) {
     // The listing of the failed pass, as far as it got.
     const std::string listing = ListingText();
-    if (WriteTemp(lst, listing.data(), listing.size(), &tListing)) Commit(tListing, lst);
+    if (tListing.Stage(lst, listing.data(), listing.size())) tListing.Commit();
   }
-  Discard(tImage);
-  Discard(tSymbols);
-  Discard(tListing);
   g.files.clear();
   g.image.clear();
   g.image.shrink_to_fit();

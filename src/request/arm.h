@@ -50,7 +50,7 @@ static_assert(std::endian::native == std::endian::little, "data words are read a
 
 // One exchange under the card's ArmFifo mutex: the channel code, else the
 // answer status (data word 0), else 0.  The caller checked the card index.
-inline int32_t ArmExchange(int16_t card, ArmFifoFrame* frame) {
+inline int32_t ArmExchange(CardIdx card, ArmFifoFrame* frame) {
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   const int32_t rc = ArmFifoSend(card, frame);
@@ -60,7 +60,7 @@ inline int32_t ArmExchange(int16_t card, ArmFifoFrame* frame) {
 
 // The same with a bulk upload into frame->hostBuffer (capacity bulkLength);
 // *received gets the number of bytes the card delivered.
-inline int32_t ArmExchangeUpload(int16_t card, ArmFifoFrame* frame, uint32_t* received) {
+inline int32_t ArmExchangeUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received) {
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   *received = 0;
@@ -190,7 +190,7 @@ inline arm_field::OutWords<T> ArmOutWords(T* p, uint32_t n) {
 inline arm_field::OutBytes ArmOutBytes(void* p, uint32_t n) { return {p, n}; }
 
 template <class... F>
-int32_t ArmCall(int16_t card, ArmCmd cmd, const F&... fields) {
+int32_t ArmCall(CardIdx card, ArmCmd cmd, const F&... fields) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!(fields.valid() && ...)) return ERR_NULL_ARG;
   ArmFifoFrame frame{};

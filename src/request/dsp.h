@@ -30,14 +30,17 @@
 //       In<I[, W]>            scalar argument I; wire type W (default from its C type)
 //       Const<W>(v)           a constant word
 //       Calc<W>(fn)           a value computed from the arguments: fn(a) with a the tuple
-//       InRec<I, Rec<&R::m...>>  the members of *arg I in the listed (wire) order
+//       InRec<I, Rec<&R::m...>>  the members of *arg I in the listed (wire) order; for a
+//                             record described once (Describe(Field<&R::m>{kind, name}...),
+//                             request/wire.h) InRec<I, RecOf<kDesc>>
 //       Each<N, Col<I[, W]>...>  elements 0..n-1 of the arrays, interleaved per element
 //   Ans(items...)     answer values after the 32-bit status
 //       Out<I[, W]>, OutRec<I, Rec<...>>, Each<N, Col<...>...>, Skip<W>
 //       Store<W>(fn)          a value handed to fn(a, value), to store as it needs
 //       CountOut<I, Max>      a count the card reports, into *arg I; above Max: ERR_DSP_READ
 //   Show(items...)    value lines, in this order
-//       Line<I>(kind, name), Member<I, &R::m>(kind, name)
+//       Line<I>(kind, name), Member<I, &R::m>(kind, name), Value(fn) (fn(a[, rtn]) -> line)
+//       RecordLines<I[, order...]>(kDesc)  a described record's fields
 //       Lines<I, N[, First]>(kind, name)   "name[k]" for the n elements, k from First
 //       Zip<N, Max>(Column<I>(kind, name)...)  several arrays element by element, at most Max
 //   Checks(items...)  replaces the default checks: CardIndex, NotNull<I>, AllNotNull,
@@ -88,7 +91,7 @@ struct ReqPart {
     return std::apply([&](const auto&... it) { return (int64_t{0} + ... + it.Words(a)); }, items);
   }
   template <class Tup>
-  void Push(DspChan ch, int16_t card, const Tup& a) const {
+  void Push(DspChan ch, CardIdx card, const Tup& a) const {
     std::apply([&](const auto&... it) { (it.Push(ch, card, a), ...); }, items);
   }
 };

@@ -1,6 +1,7 @@
 // Request items (words sent after the command code) and answer items
 // (values read after the status) of a Dsp definition.
 #pragma once
+#include "channel/card.h"
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -25,7 +26,7 @@ struct InArg {
     return WireWords(kWire<W, ArgT<I, Tup>>);
   }
   template <class Tup>
-  static void Push(DspChan ch, int16_t card, const Tup& a) {
+  static void Push(DspChan ch, CardIdx card, const Tup& a) {
     PushValue<kWire<W, ArgT<I, Tup>>>(ch, card, std::get<I>(a));
   }
 };
@@ -40,7 +41,7 @@ struct InConst {
     return WireWords(W);
   }
   template <class Tup>
-  void Push(DspChan ch, int16_t card, const Tup&) const {
+  void Push(DspChan ch, CardIdx card, const Tup&) const {
     PushValue<W>(ch, card, value);
   }
 };
@@ -58,7 +59,7 @@ struct InCalc {
     return WireWords(W);
   }
   template <class Tup>
-  void Push(DspChan ch, int16_t card, const Tup& a) const {
+  void Push(DspChan ch, CardIdx card, const Tup& a) const {
     PushValue<W>(ch, card, fn(a));
   }
 };
@@ -77,7 +78,7 @@ struct InRecord<I, Rec<M...>> {
     return (WireWords(WireFor<MemberT<M>>()) + ...);
   }
   template <class Tup>
-  static void Push(DspChan ch, int16_t card, const Tup& a) {
+  static void Push(DspChan ch, CardIdx card, const Tup& a) {
     const auto* p = std::get<I>(a);
     (PushValue<WireFor<MemberT<M>>()>(ch, card, p->*M), ...);
   }
@@ -95,7 +96,7 @@ struct EachItem<N, Col<I, W>...> {
     return N::Get(a) * (WireWords(kWire<W, PointeeT<I, Tup>>) + ...);
   }
   template <class Tup>
-  static void Push(DspChan ch, int16_t card, const Tup& a) {
+  static void Push(DspChan ch, CardIdx card, const Tup& a) {
     const int64_t n = N::Get(a);
     for (int64_t k = 0; k < n; ++k) (PushValue<kWire<W, PointeeT<I, Tup>>>(ch, card, std::get<I>(a)[k]), ...);
   }

@@ -100,6 +100,30 @@ constexpr ShowMember<I, M> Member(TraceKind kind, const char* name) {
   return {kind, name};
 }
 
+// The fields of a described record at argument I, one line each, in the
+// record's order or in the order of the field positions given.
+template <size_t I, class R, size_t... Order>
+struct ShowRecord {
+  R desc;
+  static constexpr size_t kLines = R::kFields;
+  template <class Tup>
+  void Emit(LineSink& s, const Tup& a, ApiRtn) const {
+    if constexpr (sizeof...(Order) == 0) {
+      std::apply([&](const auto&... f) { (EmitField(s, a, f), ...); }, desc.fields);
+    } else {
+      (EmitField(s, a, std::get<Order>(desc.fields)), ...);
+    }
+  }
+  template <class Tup, class F>
+  static void EmitField(LineSink& s, const Tup& a, const F& f) {
+    s.Add(tv::Member(f.kind, f.name, std::get<I>(a), F::kMember));
+  }
+};
+template <size_t I, size_t... Order, class R>
+constexpr ShowRecord<I, R, Order...> RecordLines(const R& desc) {
+  return {desc};
+}
+
 template <size_t I, class N, class First>
 struct ShowLines {
   TraceKind kind;

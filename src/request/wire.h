@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "channel/dsp.h"
+#include "trace/trace.h"
+#include "channel/card.h"
 #include "zor/zor.h"
 
 namespace zor::dsp {
@@ -54,7 +56,7 @@ inline constexpr Wire kWire = W == Wire::Auto ? WireFor<T>() : W;
 constexpr bool IsFloatWire(Wire w) { return w == Wire::F32 || w == Wire::F64; }
 
 template <Wire W, class T>
-void PushValue(DspChan ch, int16_t card, T v) {
+void PushValue(DspChan ch, CardIdx card, T v) {
   static_assert(W != Wire::Auto);
   if constexpr (IsFloatWire(W)) {
     static_assert(std::is_floating_point_v<T>, "a float word takes a floating-point value");
@@ -156,8 +158,32 @@ struct Reported {
 template <size_t I, Wire W = Wire::Auto>
 struct Col {};
 
+// The members of a record in wire order.
 template <auto... M>
 struct Rec {};
+
+// A record described once: its fields in wire order, each with the kind and
+// name of its trace line.  The request and answer items take its wire order
+// (InRec<I, RecOf<kDesc>>, OutRec<...>), the trace its lines
+// (RecordLines<I>(kDesc), optionally in another order).
+template <auto M>
+struct Field {
+  static constexpr auto kMember = M;
+  TraceKind kind;
+  const char* name;
+};
+template <class... F>
+struct Record {
+  using Wire = Rec<F::kMember...>;
+  static constexpr size_t kFields = sizeof...(F);
+  std::tuple<F...> fields;
+};
+template <class... F>
+constexpr Record<F...> Describe(F... fields) {
+  return {{fields...}};
+}
+template <const auto& D>
+using RecOf = typename std::remove_cvref_t<decltype(D)>::Wire;
 
 
 }  // namespace zor::dsp

@@ -16,15 +16,14 @@ constexpr uint16_t kResOpenA = 60;
 constexpr uint16_t kResOpenB = 61;
 
 // A mailbox reset under its channel's lock; the reset's own result is not used.
-int32_t ResetUnder(int16_t card, CardMutexSlot slot, int32_t (*reset)(int16_t)) {
+int32_t ResetUnder(CardIdx card, CardMutexSlot slot, int32_t (*reset)(int16_t)) {
   CardLockGuard lock(card, slot);
   if (lock.code() != 0) return lock.code();
   reset(card);
   return 0;
 }
-int32_t ArmFifoResetCard(int16_t card) { return ArmFifoReset(static_cast<uint16_t>(card)); }
 
-int32_t ReadOpenResources(int16_t card) {
+int32_t ReadOpenResources(CardIdx card) {
   uint16_t value = 0;  // read and not kept
   int32_t rc = SysGetResMax(card, kResOpenA, &value);
   if (rc == 0) rc = SysGetResMax(card, kResOpenB, &value);
@@ -33,17 +32,16 @@ int32_t ReadOpenResources(int16_t card) {
 
 }  // namespace
 
-int32_t CardOpen(uint16_t card, int16_t option) {
+int32_t CardOpen(CardIdx card, int16_t option) {
   CardDeviceEntry* entry = nullptr;
   int32_t rc = CardDeviceOpen(card, &entry, option);
   if (rc != 0) return rc;
-  const auto c = static_cast<int16_t>(card);  // 0..3 once the device opened
-  if ((rc = ResetUnder(c, CardMutexSlot::DspCmd, DspCmdReset)) != 0) return rc;
-  if ((rc = ResetUnder(c, CardMutexSlot::DspCmdPro, DspCmdProReset)) != 0) return rc;
-  return ResetUnder(c, CardMutexSlot::ArmFifo, ArmFifoResetCard);
+  if ((rc = ResetUnder(card, CardMutexSlot::DspCmd, DspCmdReset)) != 0) return rc;
+  if ((rc = ResetUnder(card, CardMutexSlot::DspCmdPro, DspCmdProReset)) != 0) return rc;
+  return ResetUnder(card, CardMutexSlot::ArmFifo, ArmFifoReset);
 }
 
-int32_t CardClose(int16_t card) {
+int32_t CardClose(CardIdx card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   // All three, in this order: a close waits for running exchanges and keeps
   // new ones out until the card is closed.
@@ -53,12 +51,12 @@ int32_t CardClose(int16_t card) {
   if (dspCmdPro.code() != 0) return dspCmdPro.code();
   CardLockGuard armFifo(card, CardMutexSlot::ArmFifo);
   if (armFifo.code() != 0) return armFifo.code();
-  return CardDeviceClose(static_cast<uint16_t>(card));
+  return CardDeviceClose(card);
 }  // released ArmFifo, DspCmdPro, DspCmd
 
-int32_t SysSetCardClock(uint16_t card) {
+int32_t SysSetCardClock(CardIdx card) {
   const platform::LocalTime t = platform::GetLocalTime();
-  return arm::ArmBody<sys_rows::kSetCardClock>(static_cast<int16_t>(card), t.year, t.month, t.day, t.hour, t.minute,
+  return arm::ArmBody<sys_rows::kSetCardClock>(card, t.year, t.month, t.day, t.hour, t.minute,
                                                 t.second);
 }
 
@@ -67,28 +65,28 @@ int32_t CardGetCardsNum(uint16_t* pCardsNum, uint16_t* pCardNo) {
   return CardEnumerate(pCardsNum, pCardNo);
 }
 
-int32_t CardOpenAndInit(int16_t card, int16_t option) {
-  int32_t rc = CardOpen(static_cast<uint16_t>(card), option);
+int32_t CardOpenAndInit(CardIdx card, int16_t option) {
+  int32_t rc = CardOpen(card, option);
   if (rc == 0) rc = ReadOpenResources(card);  // a failure here leaves the card open
   if (rc != 0) return rc;
-  SysSetCardClock(static_cast<uint16_t>(card));  // its failure does not fail the open
+  SysSetCardClock(card);  // its failure does not fail the open
   return 0;
 }
 
-int32_t CardGetOpenOption(int16_t card, uint16_t* pOption) {
+int32_t CardGetOpenOption(CardIdx card, uint16_t* pOption) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pOption == nullptr) return ERR_NULL_ARG;
   *pOption = g_cardDevices[card].openOption;
   return 0;
 }
 
-int32_t CardUiOpen(int16_t card) {
-  const int32_t rc = CardOpen(static_cast<uint16_t>(card), 0);
-  SysSetCardClock(static_cast<uint16_t>(card));
+int32_t CardUiOpen(CardIdx card) {
+  const int32_t rc = CardOpen(card, 0);
+  SysSetCardClock(card);
   return rc;
 }
 
-int32_t CardUiInit(int16_t card) {
+int32_t CardUiInit(CardIdx card) {
   if (card < 0) return ERR_CARD_INDEX;
   return ReadOpenResources(card);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "request/arm.h"
-#include "channel/bar0_layout.h"
+#include "channel/card_protocol.h"
 #include "system/sys.h"
 
 namespace zor {
@@ -20,15 +20,15 @@ uint16_t HwTypeFromBits(uint32_t bits) {
 
 // ---- reads that the composites build on ------------------------------------
 
-int32_t SysGetHwPortLinkSts(int16_t card, uint16_t* pLinkSts) {
+int32_t SysGetHwPortLinkSts(CardIdx card, uint16_t* pLinkSts) {
   return ArmCall(card, {0x010A, 3}, ArmOut(pLinkSts));
 }
 
-int32_t SysGetArmVersion(int16_t card, int16_t type, uint16_t* pVersion) {
+int32_t SysGetArmVersion(CardIdx card, int16_t type, uint16_t* pVersion) {
   return ArmCall(card, {0x0110, 14}, ArmIn(type), ArmOutWords(pVersion, 12));
 }
 
-int32_t SysGetHwCfg(int16_t card, uint16_t* pCycleTime, uint16_t* pHwType) {
+int32_t SysGetHwCfg(CardIdx card, uint16_t* pCycleTime, uint16_t* pHwType) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pCycleTime == nullptr || pHwType == nullptr) return ERR_NULL_ARG;
   uint32_t bits = 0;
@@ -43,18 +43,18 @@ static uint32_t FunKindBytes(uint32_t kind) {
   return kind < 4 ? kBytes[kind] : 0;
 }
 
-int32_t SysFunA0(int16_t card, uint32_t kind, const void* pData) {
+int32_t SysFunA0(CardIdx card, uint32_t kind, const void* pData) {
   const uint32_t bytes = FunKindBytes(kind);
   return ArmCall(card, {0x011E, 2 + (bytes + 3) / 4}, ArmIn(kind), ArmInBytes(pData, bytes));
 }
 
-int32_t SysFunA1(int16_t card, uint32_t kind, void* pData) {
+int32_t SysFunA1(CardIdx card, uint32_t kind, void* pData) {
   return ArmCall(card, {0x011F, 8}, ArmIn(kind), ArmOutBytes(pData, FunKindBytes(kind)));
 }
 
 // ---- the Arm status area -------------------------------------------------------
 
-int32_t SysGetCardClock(int16_t card, uint32_t* pClock) {
+int32_t SysGetCardClock(CardIdx card, uint32_t* pClock) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pClock == nullptr) return ERR_NULL_ARG;
   uint32_t clock[6] = {};
@@ -63,24 +63,24 @@ int32_t SysGetCardClock(int16_t card, uint32_t* pClock) {
   return rc;
 }
 
-int32_t SysGetHwPortLinkStsEx(uint16_t card, uint16_t* pLinkSts) {
-  if (card > 3) return ERR_CARD_INDEX;
+int32_t SysGetHwPortLinkStsEx(CardIdx card, uint16_t* pLinkSts) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pLinkSts == nullptr) return ERR_NULL_ARG;
   uint32_t word = 0;
-  const int32_t rc = ArmStatusRead(static_cast<int16_t>(card), bar0::kPortLink, &word, sizeof word);
+  const int32_t rc = ArmStatusRead(card, bar0::kPortLink, &word, sizeof word);
   if (rc != ERR_ARMCMD_LOCK) *pLinkSts = static_cast<uint16_t>(word);
   return rc;
 }
 
 // ---- composites ------------------------------------------------------------------
 
-int32_t SysGetPortLinks(int16_t card, bool direct, uint16_t* pLinkSts) {
-  int32_t rc = direct ? SysGetHwPortLinkStsEx(static_cast<uint16_t>(card), pLinkSts)
+int32_t SysGetPortLinks(CardIdx card, bool direct, uint16_t* pLinkSts) {
+  int32_t rc = direct ? SysGetHwPortLinkStsEx(card, pLinkSts)
                       : SysGetHwPortLinkSts(card, pLinkSts);
   if (rc != 0) return rc;
   *pLinkSts &= 0x3u;
   uint16_t work = 0;
-  rc = LocalGetBoardWorkSts(static_cast<uint16_t>(card), &work);
+  rc = LocalGetBoardWorkSts(card, &work);
   if (rc != 0) return rc;
   if (work >= 1 && work <= 3) *pLinkSts |= 0x4u;
   return 0;
@@ -91,14 +91,14 @@ void SysGetLibVersion(uint16_t* pVersion) {
   std::memcpy(pVersion, kVersion, sizeof kVersion);
 }
 
-int32_t SysGetVersionByType(int16_t card, int16_t type, uint16_t* pVersion) {
+int32_t SysGetVersionByType(CardIdx card, int16_t type, uint16_t* pVersion) {
   switch (type) {
     case 0: case 2: case 11: case 12: case 20: case 21: case 22: case 23:
       return SysGetArmVersion(card, type, pVersion);
     case 1: case 4: case 6:
-      return SysGetVersion(static_cast<uint16_t>(card), static_cast<uint16_t>(type), pVersion);
+      return SysGetVersion(card, static_cast<uint16_t>(type), pVersion);
     case 5:
-      return SysGetVersionPro(static_cast<uint16_t>(card), pVersion);
+      return SysGetVersionPro(card, pVersion);
     case 3:
       if (pVersion == nullptr) return ERR_NULL_ARG;
       SysGetLibVersion(pVersion);
@@ -108,8 +108,8 @@ int32_t SysGetVersionByType(int16_t card, int16_t type, uint16_t* pVersion) {
   }
 }
 
-int32_t SysCheckCompatibility(uint16_t card, uint32_t* pLibLevel, uint32_t* pCardLevel) {
-  if (card > 3) return ERR_CARD_INDEX;
+int32_t SysCheckCompatibility(CardIdx card, uint32_t* pLibLevel, uint32_t* pCardLevel) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pLibLevel == nullptr || pCardLevel == nullptr) return ERR_NULL_ARG;
   *pLibLevel = kLibCompatLevel;
   uint32_t level = 0;

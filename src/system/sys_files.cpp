@@ -1,11 +1,12 @@
 // File transfers of the communication processor (device configuration,
 // firmware, uploads into files) and the user store.
-#include <atomic>
-#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "request/arm.h"
 #include "system/sys.h"
 
@@ -13,27 +14,11 @@ namespace zor {
 
 namespace {
 
-struct FileCloser {
-  std::FILE* f;
-  ~FileCloser() {
-    if (f != nullptr) std::fclose(f);
-  }
-};
-
 std::unique_ptr<uint8_t[]> AllocZeroed(uint32_t bytes) {
   return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[bytes == 0 ? 1 : bytes]());
 }
 
-// A name next to path that no other writer uses at the same moment.
-std::string TempNameFor(const char* path) {
-  static std::atomic<uint32_t> serial{0};
-  const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  char tail[48];
-  std::snprintf(tail, sizeof tail, ".part%llx.%x", now, static_cast<unsigned>(serial.fetch_add(1)));
-  return std::string(path) + tail;
-}
-
-int32_t DownloadFromFile(int16_t card, uint32_t command, uint32_t lengthWord, const char* path) {
+int32_t DownloadFromFile(CardIdx card, uint32_t command, uint32_t lengthWord, const char* path) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (path == nullptr) return ERR_NULL_ARG;
   DownloadFile file;
@@ -52,22 +37,25 @@ int32_t DownloadFromFile(int16_t card, uint32_t command, uint32_t lengthWord, co
 
 int32_t SysReadDownloadFile(const char* path, DownloadFile* out) {
   if (path == nullptr || out == nullptr) return ERR_NULL_ARG;
-  FileCloser file{std::fopen(path, "rb")};
-  if (file.f == nullptr) return ERR_FILE_OPEN;
-  if (std::fseek(file.f, 0, SEEK_END) != 0) return ERR_FILE_OPEN;
-  const long length = std::ftell(file.f);
-  if (length < 0 || std::fseek(file.f, 0, SEEK_SET) != 0) return ERR_FILE_OPEN;
-  const auto n = static_cast<unsigned long>(length);
-  if (((n + 3ul) & ~3ul) > kDownloadMaxBytes) return ERR_FILE_SIZE;
-  const auto padded = static_cast<uint32_t>((n + 3ul) & ~3ul);
-  auto data = AllocZeroed(padded);
-  if (!data) return ERR_NO_MEMORY;
-  const size_t got = n == 0 ? 0 : std::fread(data.get(), 1, n, file.f);
-  if (got != n) {
-    // Nothing of a file that reads short goes to the card.
-    std::printf("fread_len is %lld  file_len is %d \n", static_cast<long long>(got), static_cast<int>(n));
-    return ERR_FILE_OPEN;
+  std::vector<uint8_t> bytes;
+  platform::FileReadInfo info;
+  switch (platform::ReadWholeFile(path, &bytes, kDownloadMaxBytes, &info)) {
+    case platform::FileStatus::Ok: break;
+    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
+    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
+    case platform::FileStatus::Open:
+      // Nothing of a file that reads short goes to the card.
+      if (info.got < info.size)
+        std::printf("fread_len is %lld  file_len is %d \n", static_cast<long long>(info.got),
+                    static_cast<int>(info.size));
+      return ERR_FILE_OPEN;
   }
+  const size_t n = bytes.size();
+  if (((n + 3u) & ~size_t{3}) > kDownloadMaxBytes) return ERR_FILE_SIZE;
+  // The card takes whole words: the tail is padded with zeros.
+  auto data = AllocZeroed(static_cast<uint32_t>((n + 3u) & ~size_t{3}));
+  if (!data) return ERR_NO_MEMORY;
+  if (n > 0) std::memcpy(data.get(), bytes.data(), n);
   out->data = std::move(data);
   out->size = static_cast<uint32_t>(n);
   return 0;
@@ -75,25 +63,10 @@ int32_t SysReadDownloadFile(const char* path, DownloadFile* out) {
 
 int32_t SysWriteWholeFile(const char* path, const uint8_t* bytes, uint32_t size) {
   if (path == nullptr || (bytes == nullptr && size != 0)) return ERR_NULL_ARG;
-  std::string temp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < 4 && f == nullptr; ++attempt) {
-    temp = TempNameFor(path);
-    f = std::fopen(temp.c_str(), "wbx");  // never an existing file
-  }
-  if (f == nullptr) return ERR_FILE_OPEN;
-  bool ok = size == 0 || std::fwrite(bytes, 1, size, f) == size;
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), path) == 0;
-  if (!ok) {
-    std::remove(temp.c_str());
-    return ERR_FILE_OPEN;
-  }
-  return 0;
+  return platform::WriteWholeFile(path, bytes, size) ? 0 : ERR_FILE_OPEN;
 }
 
-int32_t SysUploadToFile(int16_t card, uint32_t kind, uint32_t uploadCommand, uint32_t uploadWord1,
+int32_t SysUploadToFile(CardIdx card, uint32_t kind, uint32_t uploadCommand, uint32_t uploadWord1,
                         const char* path) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (path == nullptr) return ERR_NULL_ARG;
@@ -127,13 +100,13 @@ int32_t SysUploadToFile(int16_t card, uint32_t kind, uint32_t uploadCommand, uin
   return SysWriteWholeFile(path, buffer.get(), size);
 }
 
-int32_t SysUploadDeviceConfig(int16_t card, const char* path) {
+int32_t SysUploadDeviceConfig(CardIdx card, const char* path) {
   return SysUploadToFile(card, 0, 0x0102, kUploadMaxBytes, path);
 }
 
-int32_t SysDownloadDeviceConfig(int16_t card, const char* path) { return DownloadFromFile(card, 0x0101, 0, path); }
+int32_t SysDownloadDeviceConfig(CardIdx card, const char* path) { return DownloadFromFile(card, 0x0101, 0, path); }
 
-int32_t SysDownloadSysFwFile(int16_t card, const char* path) { return DownloadFromFile(card, 0x0120, 1, path); }
+int32_t SysDownloadSysFwFile(CardIdx card, const char* path) { return DownloadFromFile(card, 0x0120, 1, path); }
 
 namespace {
 
@@ -152,7 +125,7 @@ ArmFifoFrame StoreFrame(uint32_t command, uint32_t storeOffset, uint8_t* data, u
 
 }  // namespace
 
-int32_t SysWriteUserStore(int16_t card, uint32_t storeOffset, const uint8_t* pData, uint32_t len) {
+int32_t SysWriteUserStore(CardIdx card, uint32_t storeOffset, const uint8_t* pData, uint32_t len) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   // The host buffer of a download is only read.
@@ -160,7 +133,7 @@ int32_t SysWriteUserStore(int16_t card, uint32_t storeOffset, const uint8_t* pDa
   return ArmExchange(card, &frame);
 }
 
-int32_t SysReadUserStore(int16_t card, uint32_t storeOffset, uint8_t* pData, uint32_t len) {
+int32_t SysReadUserStore(CardIdx card, uint32_t storeOffset, uint8_t* pData, uint32_t len) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   ArmFifoFrame frame = StoreFrame(0x0113, storeOffset, pData, len);
@@ -172,7 +145,7 @@ int32_t SysReadUserStore(int16_t card, uint32_t storeOffset, uint8_t* pData, uin
 
 namespace {
 
-int32_t CheckUserData(int16_t card, int16_t offset, const void* p, int16_t len) {
+int32_t CheckUserData(CardIdx card, int16_t offset, const void* p, int16_t len) {
   if (len < 1 || len > kUserStoreBytes) return ERR_SIZE_RANGE;
   if (offset < 0 || offset + len > kUserStoreBytes) return ERR_OFFSET_RANGE;
   if (p == nullptr) return ERR_NULL_ARG;
@@ -182,13 +155,13 @@ int32_t CheckUserData(int16_t card, int16_t offset, const void* p, int16_t len) 
 
 }  // namespace
 
-int32_t SysWriteUserData(int16_t card, int16_t offset, const uint8_t* pCode, int16_t len) {
+int32_t SysWriteUserData(CardIdx card, int16_t offset, const uint8_t* pCode, int16_t len) {
   const int32_t rc = CheckUserData(card, offset, pCode, len);
   if (rc != 0) return rc;
   return SysWriteUserStore(card, kUserStoreBase + static_cast<uint32_t>(offset), pCode, static_cast<uint32_t>(len));
 }
 
-int32_t SysReadUserData(int16_t card, int16_t offset, uint8_t* pCodeArray, int16_t len) {
+int32_t SysReadUserData(CardIdx card, int16_t offset, uint8_t* pCodeArray, int16_t len) {
   int32_t rc = CheckUserData(card, offset, pCodeArray, len);
   if (rc != 0) return rc;
   uint8_t staging[kUserStoreBytes] = {};

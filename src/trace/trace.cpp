@@ -1,13 +1,13 @@
 #include "trace/trace.h"
 
+#include "trace/connection.h"
+
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <mutex>
 
 #include "platform/clock.h"
-#include "platform/process.h"
-#include "platform/socket_unix.h"
 #include "platform/trace_switches.h"
 
 namespace zor {
@@ -19,8 +19,6 @@ std::mutex g_traceLock;
 char g_line[kTraceLineSize];       // TraceLine; the record starts at byte 4
 char g_scratch[kTraceLineSize + 1];  // one value line or the call text, with its terminator
 char g_call[kTraceLineSize];        // the call text while the value lines are written
-int g_fd = -1;                      // this process's connection
-uint64_t g_fdPid = 0;               // the process that made it (a forked child must make its own)
 
 platform::TraceSwitches& Switches() { return platform::TraceSwitchesShared(); }
 
@@ -43,6 +41,46 @@ int Scratch(const char* fmt, V... v) {
 
 // A value read from a caller's variable, before it is converted to the
 // formatter's type.
+// The formatter primitives: each writes "name" and its format at pos of the
+// TraceLine and returns the new position; a line that would pass `end` is not
+// written and pos is returned unchanged.  The caller holds the trace lock.
+
+int16_t TraceFieldInt(const char* name, int16_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %d;\n", name, static_cast<int>(value)), pos, end);
+}
+int16_t TraceFieldUInt(const char* name, uint16_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %u;\n", name, static_cast<unsigned>(value)), pos, end);
+}
+int16_t TraceFieldUChar(const char* name, uint8_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %hhu;\n", name, value), pos, end);
+}
+int16_t TraceFieldLong(const char* name, int32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %ld;\n", name, static_cast<long>(value)), pos, end);
+}
+int16_t TraceFieldULong(const char* name, uint32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lu;\n", name, static_cast<unsigned long>(value)), pos, end);
+}
+int16_t TraceFieldHex(const char* name, uint32_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %#x;\n", name, static_cast<unsigned>(value)), pos, end);
+}
+int16_t TraceFieldDouble(const char* name, double value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lf;\n", name, value), pos, end);
+}
+int16_t TraceFieldFloat(const char* name, double value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %f;\n", name, value), pos, end);
+}
+int16_t TraceFieldString(const char* name, const char* value, int16_t pos, int16_t end) {
+  if (value == nullptr) return pos;
+  return Place(Scratch("%s = %s;\n", name, value), pos, end);
+}
+int16_t TraceFieldChar(int8_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("pCodeArray = '%c';\n", static_cast<int>(value)), pos, end);
+}
+int16_t TraceFieldLongLong(const char* name, int64_t value, int16_t pos, int16_t end) {
+  return Place(Scratch("%s = %lld;\n", name, static_cast<long long>(value)), pos, end);
+}
+
+
 struct Num {
   bool isFloat = false;
   int64_t i = 0;  // integers, and unsigned 64-bit values by their bits
@@ -207,76 +245,7 @@ int FormatCall(const char* fmt, std::span<const TraceArg> args) {
   return len;
 }
 
-void CloseOwnConnection() {
-  platform::SocketClose(g_fd);
-  g_fd = -1;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Formatter primitives
-
-int16_t TraceFieldInt(const char* name, int16_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %d;\n", name, static_cast<int>(value)), pos, end);
-}
-int16_t TraceFieldUInt(const char* name, uint16_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %u;\n", name, static_cast<unsigned>(value)), pos, end);
-}
-int16_t TraceFieldUChar(const char* name, uint8_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %hhu;\n", name, value), pos, end);
-}
-int16_t TraceFieldLong(const char* name, int32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %ld;\n", name, static_cast<long>(value)), pos, end);
-}
-int16_t TraceFieldULong(const char* name, uint32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lu;\n", name, static_cast<unsigned long>(value)), pos, end);
-}
-int16_t TraceFieldHex(const char* name, uint32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %#x;\n", name, static_cast<unsigned>(value)), pos, end);
-}
-int16_t TraceFieldDouble(const char* name, double value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lf;\n", name, value), pos, end);
-}
-int16_t TraceFieldFloat(const char* name, double value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %f;\n", name, value), pos, end);
-}
-int16_t TraceFieldString(const char* name, const char* value, int16_t pos, int16_t end) {
-  if (value == nullptr) return pos;
-  return Place(Scratch("%s = %s;\n", name, value), pos, end);
-}
-int16_t TraceFieldChar(int8_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("pCodeArray = '%c';\n", static_cast<int>(value)), pos, end);
-}
-int16_t TraceFieldLongLong(const char* name, int64_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lld;\n", name, static_cast<long long>(value)), pos, end);
-}
-
-// ---------------------------------------------------------------------------
-// Connection
-
-uint16_t TracePipeConnect() {
-  platform::TraceSwitches& sw = Switches();
-  if (sw.hook.load(std::memory_order_relaxed) != 1) {
-    sw.connected.store(0, std::memory_order_relaxed);
-    return 1;
-  }
-  const uint64_t pid = platform::ProcessId();
-  if (g_fd >= 0 && g_fdPid == pid) return 0;
-  if (g_fd >= 0) CloseOwnConnection();  // inherited from the parent process
-  const int fd = platform::UnixStreamConnect(platform::TracePipePath());
-  if (fd < 0) return 1;
-  g_fd = fd;
-  g_fdPid = pid;
-  sw.connected.store(1, std::memory_order_relaxed);
-  return 0;
-}
-
-void TracePipeWrite(int16_t end) {
-  if (end <= kTraceLineStart || end > kTraceLineSize) return;
-  if (TracePipeConnect() != 0 || Switches().connected.load(std::memory_order_relaxed) != 1) return;
-  platform::UnixStreamSend(g_fd, g_line + kTraceLineStart, static_cast<size_t>(end - kTraceLineStart));
-}
 
 // ---------------------------------------------------------------------------
 // Records
@@ -315,7 +284,7 @@ int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* 
   std::memcpy(g_line + pos, g_call, static_cast<size_t>(callLen));
   pos = static_cast<int16_t>(pos + callLen);
 
-  TracePipeWrite(pos);
+  TracePipeSend(g_line + kTraceLineStart, static_cast<size_t>(pos - kTraceLineStart));
   return 1;
 }
 
@@ -329,8 +298,7 @@ void TraceHookConfig(int16_t flag) {
   } else if (flag == 0) {
     sw.hook.store(0, std::memory_order_relaxed);
     std::lock_guard lk(g_traceLock);
-    CloseOwnConnection();
-    sw.connected.store(0, std::memory_order_relaxed);
+    TracePipeClose();
   }
 }
 

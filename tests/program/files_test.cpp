@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <thread>
 
@@ -48,6 +50,29 @@ TEST_F(CompileTest, ExtensionIsReplacedInTheLastComponentOnly) {
   EXPECT_EQ(Entries(Path("v1.2")), (std::vector<std::string>{"prog", "prog.bin", "prog.ini", "temp.txt"}));
   ASSERT_EQ(CompilePath(Write("v1.2/two.src.txt", kDelay)).rc, 0u);
   EXPECT_TRUE(fs::exists(Path("v1.2/two.src.bin")));
+}
+
+// Temporaries left by a crash at the rename stop no later compile.
+TEST_F(CompileTest, LeftoverTemporariesStopNothing) {
+  const std::string src = Write("prog.txt", kDelay);
+  for (const char* out : {"prog.bin", "prog.ini", "temp.txt"}) {
+    WriteFile(Path(std::string(out) + ".tmp"), "x");
+    for (int k = 1; k < 100; ++k) WriteFile(Path(std::string(out) + ".tmp" + std::to_string(k)), "x");
+  }
+  EXPECT_EQ(CompilePath(src).rc, 0u);
+  EXPECT_EQ(Words(ReadFile(Path("prog.bin"))), (std::vector<uint16_t>{1, 6, 1, 2, 0x20, 10, 1, 0}));
+}
+
+// A source or include that is not a regular file fails at once.
+TEST_F(CompileTest, SourcesThatAreNotRegularFilesFailAtOnce) {
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  fs::create_directory(Path("dir.txt"));
+  fs::create_symlink("/dev/zero", Path("zero.txt"));
+  for (const char* name : {"fifo.txt", "dir.txt", "zero.txt"}) {
+    EXPECT_NE(CompilePath(Path(name)).rc, 0u) << name;
+  }
+  const std::string src = Write("inc.txt", "#include \"fifo.txt\"\nvoid main()\n{\n    Plc_Delay(10);\n}\n");
+  EXPECT_NE(CompilePath(src).rc, 0u);
 }
 
 // Sources and includes that name one of the compiler's own outputs.

@@ -1,5 +1,5 @@
-// Holds mutexes of card 0 on another thread, for tests that a call takes
-// none of them: a call that tried to take one would wait until Release.
+// Holds mutexes of card 0 on another thread: a call that tried to take one
+// would wait until Release.  For tests that show a call takes no lock.
 #pragma once
 #include <chrono>
 #include <future>
@@ -28,6 +28,8 @@ class LockHolder {
     Release();
     thread_.join();
   }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
   void Release() {
     if (!released_) release_.set_value();
     released_ = true;

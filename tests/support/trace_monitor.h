@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/socket_unix.h"
+#include "monitor_server.h"
 
 namespace zor::test {
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,6 +19,7 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
+#include "trace/connection.h"
 #include "trace/trace.h"
 #include "trace_monitor.h"
 #include "zor/zor.h"
@@ -273,6 +275,23 @@ TEST_F(TraceTest, ReconnectsAfterHookOffAndOn) {
   monitor.Drain();
   EXPECT_EQ(monitor.Connections(), 2u);
   EXPECT_EQ(monitor.Records().size(), 2u);
+}
+
+// A monitor that accepts and then never reads: the traced calls wait a
+// bounded time once the socket is full, then go on without their records.
+TEST_F(TraceTest, AMonitorThatStopsReadingDoesNotHoldTheCalls) {
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 1);
+  monitor.Drain();  // accepted; from now on nothing is read
+  ASSERT_EQ(monitor.Connections(), 1u);
+  std::string text(4000, 'x');
+  static constexpr auto kLong = dsp::TraceOnly(
+      0x0407, dsp::TracedWhen(kTraceAlways), "ZOR_TestLong(cardIndex=%d);rtn = 0x%X\n\n",
+      dsp::Show(dsp::Value([](const auto& a) { return tv::String("pathName", std::get<1>(a)); })));
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 2000; ++k) ExportWith<kLong>([] { return 0; }, int16_t{0}, text.c_str());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  ZOR_HookPipeConfig(0);
 }
 
 TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {

@@ -1,0 +1,202 @@
+// Exports of the first EtherCAT master: the cache copy, the life cycle, the
+// services (rows of ecat/ecat_rows.h and hand-written ones) and FoE.
+#include "api/frame.h"
+#include "ecat/ecat.h"
+#include "ecat/ecat_cache.h"
+#include "ecat/ecat_rows.h"
+#include "zor/zor_ecat.h"
+
+using namespace zor;
+using namespace zor::ecat_rows;
+
+namespace {
+
+using namespace zor::dsp;
+
+// A sequence's outcome: composed and traced as usual, the card's status
+// alone (untraced), or an early 0 (untraced).
+template <const auto& D, class F, class... A>
+ApiRtn ExportOutcome(F&& seq, const A&... args) noexcept {
+  EcatOutcome out{};
+  const int32_t rc = RunGuarded([&] {
+    out = seq();
+    return out.code;
+  });
+  if (rc == out.code && out.kind == EcatOutcome::Bare) return static_cast<ApiRtn>(out.code);
+  if (rc == out.code && out.kind == EcatOutcome::Quiet) return 0;
+  const ApiRtn rtn = ApiCompose(D.id, rc);
+  try {
+    DspTraceRecord<D>(rtn, args...);
+  } catch (...) {
+    // A record that cannot be composed is dropped; the result stands.
+  }
+  return rtn;
+}
+
+constexpr auto kGetEcatInfo = TraceOnly(0x1017, kEcatGet, "ZOR_GetEcatInfo(cardIndex=%d,&ptMasterInfo);rtn = 0x%X\n\n");
+
+constexpr auto kInitEcatComm = TraceOnly(0x1000, kEcatSet, "ZOR_InitEcatComm(cardIndex=%d);rtn = 0x%X\n\n");
+constexpr auto kStartEcatComm = TraceOnly(0x1001, kEcatSet, "ZOR_StartEcatComm(cardIndex=%d);rtn = 0x%X\n\n");
+constexpr auto kDelEcatComm = TraceOnly(0x1002, kEcatSet, "ZOR_DelEcatComm(cardIndex=%d);rtn = 0x%X\n\n");
+constexpr auto kScanCardEcat = TraceOnly(0x1003, kEcatSet, "ZOR_ScanCardEcat(cardIndex=%d,waitTime=%d);rtn = 0x%X\n\n");
+constexpr auto kScanSlaves = TraceOnly(0xF010, kEcatSet, "ZOR_ScanSlaves(cardIndex=%d,ecatLinked=%d);rtn = 0x%X\n\n");
+constexpr auto kConfSlaves = TraceOnly(0xF011, kEcatSet, "ZOR_ConfSlaves(cardIndex=%d);rtn = 0x%X\n\n");
+
+using MI = TEcatMasterInfo;
+constexpr auto kGetEcatMasterInfo = TraceOnly(
+    0x1014, kEcatGet, "ZOR_GetEcatMasterInfo(cardIndex=%d,&ptMasterInfo);rtn = 0x%X\n\n",
+    Show(Member<1, &MI::sysHwCfg>(kInt, "ptMasterInfo.sysHwCfg"), Member<1, &MI::cycleTime>(kULong, "ptMasterInfo.cycleTime"),
+         Member<1, &MI::aliasMode>(kInt, "ptMasterInfo.aliasMode"), Member<1, &MI::slaveCnt>(kInt, "ptMasterInfo.slaveCnt"),
+         Member<1, &MI::axisCnt>(kInt, "ptMasterInfo.axisCnt"),
+         Member<1, &MI::dioModuleCnt>(kInt, "ptMasterInfo.dioModuleCnt"),
+         Member<1, &MI::aioModuleCnt>(kInt, "ptMasterInfo.aioModuleCnt"),
+         Member<1, &MI::regModuleCnt>(kInt, "ptMasterInfo.regModuleCnt"), Member<1, &MI::diCnt>(kInt, "ptMasterInfo.diCnt"),
+         Member<1, &MI::doCnt>(kInt, "ptMasterInfo.doCnt"), Member<1, &MI::aiCnt>(kInt, "ptMasterInfo.aiCnt"),
+         Member<1, &MI::aoCnt>(kInt, "ptMasterInfo.aoCnt"), Member<1, &MI::regInCnt>(kInt, "ptMasterInfo.regInCnt"),
+         Member<1, &MI::regOutCnt>(kInt, "ptMasterInfo.regOutCnt")));
+using SI = TEcatSlaveInfo;
+constexpr auto kGetEcatSlaveInfo = TraceOnly(
+    0x1015, kEcatGet, "ZOR_GetEcatSlaveInfo(cardIndex=%d,slave=%d,&ptSlaveInfo);rtn = 0x%X\n\n",
+    Show(Member<2, &SI::devType>(kInt, "ptSlaveInfo.devType"), Member<2, &SI::vendorId>(kULong, "ptSlaveInfo.vendorId"),
+         Member<2, &SI::productCode>(kULong, "ptSlaveInfo.productCode"),
+         Member<2, &SI::revisionNo>(kULong, "ptSlaveInfo.revisionNo"), Member<2, &SI::axisCnt>(kInt, "ptSlaveInfo.axisCnt"),
+         Member<2, &SI::actStation>(kInt, "ptSlaveInfo.actStation"), Member<2, &SI::aliasNo>(kULong, "ptSlaveInfo.aliasNo")));
+using SE = TEcatSlaveEcfg;
+constexpr auto kGetEcatSlaveEcfg = TraceOnly(
+    0x1016, kEcatGet, "ZOR_GetEcatSlaveEcfg(cardIndex=%d,slave=%d,&ptSlaveEcfg);rtn = 0x%X\n\n",
+    Show(Member<2, &SE::active>(kInt, "ptSlaveEcfg.active"), Member<2, &SE::sl_idx>(kInt, "ptSlaveEcfg.sl_idx"),
+         Member<2, &SE::rxPdoOfs>(kInt, "ptSlaveEcfg.rxPdoOfs"), Member<2, &SE::txPdoOfs>(kInt, "ptSlaveEcfg.txPdoOfs"),
+         Member<2, &SE::rxPdoLen>(kInt, "ptSlaveEcfg.rxPdoLen"), Member<2, &SE::txPdoLen>(kInt, "ptSlaveEcfg.txPdoLen"),
+         Member<2, &SE::rxPdoCnt>(kInt, "ptSlaveEcfg.rxPdoCnt"), Member<2, &SE::txPdoCnt>(kInt, "ptSlaveEcfg.txPdoCnt")));
+constexpr auto kGetEcatSlaveRegVal = TraceOnly(
+    0x101A, kEcatGet, "ZOR_GetEcatSlaveRegVal(cardIndex=%d,slave=%d,offset=%d,length=%d,&pData);rtn = 0x%X\n\n",
+    Show(Line<4>(kUChar, "pData")));
+constexpr auto kSetEcatSlaveRegVal = TraceOnly(
+    0x101B, kEcatSet, "ZOR_SetEcatSlaveRegVal(cardIndex=%d,slave=%d,offset=%d,length=%d,&pData);rtn = 0x%X\n\n",
+    Show(Line<4>(kUChar, "pData")));
+constexpr auto kGetEcatMasterStsEx = TraceOnly(0x1020, kEcatGet,
+                                               "ZOR_GetEcatMasterStsEx(cardIndex=%d,&pStatus);rtn = 0x%X\n\n",
+                                               Show(Line<1>(kULong, "pStatus")));
+constexpr auto kGetEcatErrCodeEx = TraceOnly(0x1021, kEcatGet, "ZOR_GetEcatErrCodeEx(cardIndex=%d,&pErrCode);rtn = 0x%X\n\n",
+                                             Show(Line<1>(kULong, "pErrCode")));
+constexpr auto kGetEcatShm = TraceOnly(0xF012, kEcatGet,
+                                       "ZOR_GetEcatShm(cardIndex=%d,addr=%lu,dataSize=%lu,&pBuf);rtn = 0x%X\n\n",
+                                       Show(Line<3>(kUChar, "pBuf")));
+constexpr auto kSetEcatShm = TraceOnly(0xF013, kEcatSet,
+                                       "ZOR_SetEcatShm(cardIndex=%d,addr=%lu,dataSize=%lu,&pBuf);rtn = 0x%X\n\n",
+                                       Show(Line<3>(kUChar, "pBuf")));
+constexpr auto kUploadEcatLog = TraceOnly(
+    0xF001, kEcatSet, "ZOR_UploadEcatLog(cardIndex=%d,&pathName);rtn = 0x%X\n\n",
+    Show(Value([](const auto& a) { return tv::String("pathName", std::get<1>(a)); })));
+constexpr auto kFoeDownloadFile = TraceOnly(0x1757, kUntraced, "");
+
+}  // namespace
+
+// ---- the cache ----------------------------------------------------------------------
+
+ZOR_API ApiRtn ZOR_GetEcatInfo(int16_t c, TEcatInfo* ptMasterInfo) {
+  return ExportWith<kGetEcatInfo>([&] { return EcatGetInfoCopy(c, ptMasterInfo); }, c, ptMasterInfo);
+}
+
+// ---- life cycle ------------------------------------------------------------------------
+
+ZOR_API ApiRtn ZOR_InitEcatComm(int16_t c) {
+  return ExportOutcome<kInitEcatComm>([&] { return EcatInitCommSeq(c); }, c);
+}
+ZOR_API ApiRtn ZOR_StartEcatComm(int16_t c) {
+  return ExportOutcome<kStartEcatComm>([&] { return EcatStartCommSeq(c); }, c);
+}
+ZOR_API ApiRtn ZOR_DelEcatComm(int16_t c) {
+  return ExportOutcome<kDelEcatComm>([&] { return EcatDelCommSeq(c); }, c);
+}
+ZOR_API ApiRtn ZOR_ScanCardEcat(int16_t c, int16_t waitTime) {
+  return ExportOutcome<kScanCardEcat>([&] { return EcatScanCardSeq(c, waitTime); }, c, waitTime);
+}
+ZOR_API ApiRtn ZOR_ScanSlaves(int16_t c, int16_t ecatLinked) {
+  return ExportOutcome<kScanSlaves>([&] { return EcatScanSlavesSeq(c, ecatLinked); }, c, ecatLinked);
+}
+ZOR_API ApiRtn ZOR_ConfSlaves(int16_t c) {
+  return ExportOutcome<kConfSlaves>([&] { return EcatConfSlavesSeq(c); }, c);
+}
+
+// ---- services: one definition each ---------------------------------------------------------
+
+ZOR_API ApiRtn ZOR_GetEcatMasterSts(int16_t c, uint32_t* pStatus) { return Export<kGetEcatMasterSts>(c, pStatus); }
+ZOR_API ApiRtn ZOR_GetEcatErrCode(int16_t c, uint32_t* pErrCode) { return Export<kGetEcatErrCode>(c, pErrCode); }
+ZOR_API ApiRtn ZOR_GetEcatSlaveSts(int16_t c, int16_t slave, uint16_t* pCurStatus, uint16_t* pReqStatus,
+                                   uint16_t* pErrCode) {
+  return Export<kGetEcatSlaveSts>(c, slave, pCurStatus, pReqStatus, pErrCode);
+}
+ZOR_API ApiRtn ZOR_GetEcatCrcErrCnt(int16_t c, uint16_t* pPdoCrcCnt, uint16_t* pSdoCrcCnt, uint16_t* pDcCrcCnt) {
+  return Export<kGetEcatCrcErrCnt>(c, pPdoCrcCnt, pSdoCrcCnt, pDcCrcCnt);
+}
+ZOR_API ApiRtn ZOR_ClrEcatCrcErrCnt(int16_t c) { return Export<kClrEcatCrcErrCnt>(c); }
+ZOR_API ApiRtn ZOR_SetEcatEEPRomAlias(int16_t c, int16_t slave, uint32_t alias) {
+  return Export<kSetEcatEEPRomAlias>(c, slave, alias);
+}
+ZOR_API ApiRtn ZOR_GetEcatEEPRomAlias(int16_t c, int16_t slave, uint32_t* pAlias) {
+  return Export<kGetEcatEEPRomAlias>(c, slave, pAlias);
+}
+ZOR_API ApiRtn ZOR_GetEcatSlaveOpSts(int16_t c, uint16_t* pSts, uint32_t* pMask) {
+  return Export<kGetEcatSlaveOpSts>(c, pSts, pMask);
+}
+ZOR_API ApiRtn ZOR_EcatReconnect(int16_t c) { return Export<kEcatReconnect>(c); }
+ZOR_API ApiRtn ZOR_SetEcatReconnectConfig(int16_t c, int16_t enable) { return Export<kSetEcatReconnectConfig>(c, enable); }
+ZOR_API ApiRtn ZOR_GetEcatReconnectConfig(int16_t c, uint16_t* pEnable) { return Export<kGetEcatReconnectConfig>(c, pEnable); }
+ZOR_API ApiRtn ZOR_ShiftSlaveState(int16_t c, uint16_t slave, uint8_t state) {
+  return Export<kShiftSlaveState>(c, slave, state);
+}
+ZOR_API ApiRtn ZOR_EcatLogEnable(int16_t c, int16_t enable, int16_t time) {
+  return Export<kEcatLogEnable>(c, enable, time);
+}
+ZOR_API ApiRtn ZOR_GetEcatTime(int16_t c, uint64_t* pTime) { return Export<kGetEcatTime>(c, pTime); }
+ZOR_API ApiRtn ZOR_SetEcatLinkStsIgnore(int16_t c, uint16_t flag) { return Export<kSetEcatLinkStsIgnore>(c, flag); }
+ZOR_API ApiRtn ZOR_GetFoeProcess(int16_t c, uint16_t slave, uint32_t* pProcess) {
+  return Export<kGetFoeProcess>(c, slave, pProcess);
+}
+
+// ---- services with host work ---------------------------------------------------------------
+
+ZOR_API ApiRtn ZOR_GetEcatMasterInfo(int16_t c, TEcatMasterInfo* ptMasterInfo) {
+  return ExportWith<kGetEcatMasterInfo>([&] { return EcatGetMasterInfo(kEcatMaster1, c, ptMasterInfo); }, c,
+                                        ptMasterInfo);
+}
+ZOR_API ApiRtn ZOR_GetEcatSlaveInfo(int16_t c, uint16_t slave, TEcatSlaveInfo* ptSlaveInfo) {
+  return ExportWith<kGetEcatSlaveInfo>([&] { return EcatGetSlaveInfo(kEcatMaster1, c, slave, ptSlaveInfo); }, c,
+                                       slave, ptSlaveInfo);
+}
+ZOR_API ApiRtn ZOR_GetEcatSlaveEcfg(int16_t c, uint16_t slave, TEcatSlaveEcfg* ptSlaveEcfg) {
+  return ExportWith<kGetEcatSlaveEcfg>([&] { return EcatGetSlaveEcfg(kEcatMaster1, c, slave, ptSlaveEcfg); }, c,
+                                       slave, ptSlaveEcfg);
+}
+ZOR_API ApiRtn ZOR_GetEcatSlaveRegVal(int16_t c, uint16_t slave, uint16_t offset, uint16_t length, uint8_t* pData) {
+  return ExportWith<kGetEcatSlaveRegVal>(
+      [&] { return EcatGetSlaveRegVal(kEcatMaster1, c, slave, offset, length, pData); }, c, slave, offset, length,
+      pData);
+}
+ZOR_API ApiRtn ZOR_SetEcatSlaveRegVal(int16_t c, uint16_t slave, uint16_t offset, uint16_t length,
+                                      const uint8_t* pData) {
+  return ExportWith<kSetEcatSlaveRegVal>(
+      [&] { return EcatSetSlaveRegVal(kEcatMaster1, c, slave, offset, length, pData); }, c, slave, offset, length,
+      pData);
+}
+ZOR_API ApiRtn ZOR_GetEcatMasterStsEx(int16_t c, uint32_t* pStatus) {
+  return ExportWith<kGetEcatMasterStsEx>([&] { return EcatGetStatusWord(kEcatMaster1, c, 0, pStatus); }, c, pStatus);
+}
+ZOR_API ApiRtn ZOR_GetEcatErrCodeEx(int16_t c, uint32_t* pErrCode) {
+  return ExportWith<kGetEcatErrCodeEx>([&] { return EcatGetStatusWord(kEcatMaster1, c, 1, pErrCode); }, c, pErrCode);
+}
+ZOR_API ApiRtn ZOR_GetEcatShm(int16_t c, uint32_t addr, int32_t dataSize, uint8_t* pBuf) {
+  return ExportWith<kGetEcatShm>([&] { return EcatGetShm(kEcatMaster1, c, addr, dataSize, pBuf); }, c, addr,
+                                 dataSize, pBuf);
+}
+ZOR_API ApiRtn ZOR_SetEcatShm(int16_t c, uint32_t addr, int32_t dataSize, const uint8_t* pBuf) {
+  return ExportWith<kSetEcatShm>([&] { return EcatSetShm(kEcatMaster1, c, addr, dataSize, pBuf); }, c, addr,
+                                 dataSize, pBuf);
+}
+ZOR_API ApiRtn ZOR_UploadEcatLog(int16_t c, const char* pathName) {
+  return ExportWith<kUploadEcatLog>([&] { return EcatUploadLog(c, pathName); }, c, pathName);
+}
+ZOR_API ApiRtn ZOR_FoeDownloadFile(int16_t c, uint16_t slave, uint32_t password, const char* pathName) {
+  return ExportWith<kFoeDownloadFile>([&] { return EcatFoeDownloadFile(c, slave, password, pathName); });
+}

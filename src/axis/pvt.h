@@ -1,0 +1,32 @@
+// PVT tables: transfer to the card and the four table computations, and the
+// host-side cam curve evaluation.
+#pragma once
+#include <cstdint>
+
+#include "zor/zor_cam.h"
+#include "zor/zor_pvt.h"
+
+namespace zor {
+
+// Announces table tableId with count entries.
+int32_t PvtTableBegin(int16_t card, uint16_t tableId, uint32_t count);
+// Sends count entries in frames of 13, under one hold of the DspCmd mutex;
+// the first failing frame ends it (the earlier frames stay with the card).
+int32_t PvtTableSend(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
+                     const double* c3, const double* c2, const double* c1);
+
+// The table calls: checks, the whole computation, then the announcement and
+// the entries under one hold of the DspCmd mutex.  Raw results.
+int32_t PvtTablePt(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T);
+int32_t PvtTablePvt(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* V,
+                    const double* T);
+int32_t PvtTablePercent(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
+                        const double* percent, double startVel);
+int32_t PvtTableComplete(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
+                         double startVel, double endVel);
+
+// The cam curve at masterPos; needs an open card, exchanges nothing.
+int32_t CamTableGetDist(int16_t card, int32_t count, const int16_t* pCurveType, const TKeyPointParam* pKeyPointParam,
+                        double masterPos, double* pDist);
+
+}  // namespace zor

@@ -1,0 +1,413 @@
+// The configuration cache: fill from the communication processor, download
+// to the motion processor, the per-card records and their readers.
+#include "ecat/ecat_cache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "axis/axis.h"
+#include "channel/card.h"
+#include "channel/lock.h"
+#include "ecat/ecat.h"
+#include "request/arm.h"
+
+namespace zor {
+
+namespace {
+
+uint16_t Low(uint32_t w) { return static_cast<uint16_t>(w & 0xFFFFu); }
+uint16_t High(uint32_t w) { return static_cast<uint16_t>(w >> 16); }
+
+// Module-style records: N = words + 2, word 1 the index, the record's words
+// from word 2 (low halves).
+template <class R, size_t W>
+int32_t GetModule(const EcatMaster& m, int16_t card, uint32_t offset, uint16_t index, R* out) {
+  const uint32_t in[1] = {index};
+  // Word 1 comes back as it went; the record follows it.
+  uint32_t answer[W + 1] = {};
+  const int32_t rc = EcatArmRequest(m, card, offset, W + 2, answer, in);
+  if (rc != 0) return rc;
+  for (size_t k = 0; k < W; ++k) out->w[k] = Low(answer[k + 1]);
+  return 0;
+}
+
+// A record the card uploads whole: N = 2, word 1 the index.
+int32_t UploadRecord(const EcatMaster& m, int16_t card, uint32_t offset, uint16_t index, void* out, uint32_t bytes) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  std::unique_ptr<uint8_t[]> staging(new (std::nothrow) uint8_t[bytes]());
+  if (!staging) return ERR_NO_MEMORY;
+  ArmFifoFrame frame{};
+  frame.command = m.armBase + offset;
+  frame.wordCount = 2;
+  frame.data[1] = index;
+  frame.bulkLength = bytes;
+  frame.hostBuffer = staging.get();
+  uint32_t received = 0;
+  const int32_t rc = ArmExchangeUpload(card, &frame, &received);
+  if (rc != 0) return rc;
+  if (received != bytes) return ERR_ARM_UPLOAD;  // a record that came short is no record
+  std::memcpy(out, staging.get(), bytes);
+  return 0;
+}
+
+int32_t DownloadWords(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t index, const uint16_t* w,
+                      std::initializer_list<int> order) {
+  uint16_t words[1 + 34];
+  size_t n = 0;
+  words[n++] = index;
+  for (const int k : order) words[n++] = w[k];
+  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + offset), std::span<const uint16_t>(words, n));
+}
+
+// Cache records, one type per master so that each is made only when used.
+template <int M>
+struct EcatCacheSlot : CardHostState {
+  TEcatInfo info{};
+  std::atomic<bool> loaded{false};
+};
+
+template <int M>
+EcatCacheSlot<M>& Slot(int16_t card) {
+  return CardHost<EcatCacheSlot<M>>(card);
+}
+
+}  // namespace
+
+// ---- records -----------------------------------------------------------------------
+
+int32_t EcatGetMasterInfo(const EcatMaster& m, int16_t card, TEcatMasterInfo* out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  uint32_t w[13] = {};
+  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kMasterInfo, m.masterInfoWords, w);
+  if (rc != 0) return rc;
+  TEcatMasterInfo r = *out;  // a master without extRecCnt leaves it as it was
+  r.cycleTime = w[0];
+  r.sysHwCfg = Low(w[1]);
+  r.aliasMode = Low(w[2]);
+  r.pdolen = Low(w[3]);
+  r.slaveCnt = static_cast<int16_t>(Low(w[4]));
+  r.axisCnt = static_cast<int16_t>(Low(w[5]));
+  r.dioModuleCnt = static_cast<int16_t>(Low(w[6]));
+  r.aioModuleCnt = static_cast<int16_t>(Low(w[7]));
+  r.regModuleCnt = static_cast<int16_t>(Low(w[8]));
+  r.diCnt = static_cast<int16_t>(High(w[9]));
+  r.doCnt = static_cast<int16_t>(Low(w[9]));
+  r.aiCnt = static_cast<int16_t>(High(w[10]));
+  r.aoCnt = static_cast<int16_t>(Low(w[10]));
+  r.regInCnt = static_cast<int16_t>(High(w[11]));
+  r.regOutCnt = static_cast<int16_t>(Low(w[11]));
+  if (m.masterInfoWords >= 14) r.extRecCnt = static_cast<int16_t>(Low(w[12]));
+  *out = r;
+  return 0;
+}
+
+int32_t EcatGetSlaveInfo(const EcatMaster& m, int16_t card, uint16_t slave, TEcatSlaveInfo* out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  uint32_t w[9] = {};  // word 1 (the slave) and the record
+  const uint32_t in[1] = {slave};
+  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kSlaveInfo, m.slaveInfoWords, w, in);
+  if (rc != 0) return rc;
+  const bool reserved = m.slaveInfoWords >= 10;
+  const uint32_t* f = w + 1;
+  TEcatSlaveInfo r = *out;  // a master without `reserved` leaves it as it was
+  r.devType = Low(f[0]);
+  r.vendorId = f[1];
+  r.productCode = f[2];
+  r.revisionNo = f[3];
+  if (reserved) r.reserved = Low(f[4]);
+  const uint32_t* t = f + (reserved ? 5 : 4);
+  r.axisCnt = static_cast<int16_t>(Low(t[0]));
+  r.actStation = Low(t[1]);
+  r.aliasNo = t[2];
+  *out = r;
+  return 0;
+}
+
+int32_t EcatGetSlaveEcfg(const EcatMaster& m, int16_t card, uint16_t slave, TEcatSlaveEcfg* out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  return UploadRecord(m, card, ecat_arm::kSlaveEcfg, slave, out, sizeof *out);
+}
+
+// ---- fill and download -----------------------------------------------------------
+
+int32_t EcatBuildAxisMap(std::span<const TEcatSlaveInfo> slaves, std::span<TEcatAxisMapEntry> map) {
+  size_t k = 0;
+  for (size_t s = 0; s < slaves.size(); ++s) {
+    for (int16_t j = 0; j < slaves[s].axisCnt; ++j) {
+      if (k >= map.size()) return -1;
+      map[k++] = {static_cast<uint16_t>(s), static_cast<uint16_t>(j), slaves[s].aliasNo};
+    }
+  }
+  return 0;
+}
+
+int32_t EcatGetInfo(const EcatMaster& m, int16_t card, TEcatInfo* info) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (info == nullptr) return ERR_NULL_ARG;
+  CardLockGuard lock(card, CardMutexSlot::ArmFifo);
+  if (lock.code() != 0) return lock.code();
+  TEcatMasterInfo& mi = info->masterInfo;
+  int32_t rc = EcatGetMasterInfo(m, card, &mi);
+  if (rc != 0) return rc;
+  // Counts are the card's: each bounded by its table before it indexes one.
+  if (mi.slaveCnt > ZOR_ECAT_SLAVE_MAX) return ERR_ECAT_SLAVE_COUNT;
+  if (m.axisTables && mi.axisCnt > ZOR_ECAT_AXIS_MAX) return ERR_ECAT_AXIS_COUNT;
+  if (mi.dioModuleCnt > ZOR_ECAT_DIO_MODULE_MAX) return ERR_ECAT_DIO_COUNT;
+  if (mi.aioModuleCnt > ZOR_ECAT_AIO_MODULE_MAX) return ERR_ECAT_AIO_COUNT;
+  if (mi.regModuleCnt > ZOR_ECAT_REG_MODULE_MAX) return ERR_ECAT_REG_COUNT;
+  if (m.axisTables && mi.extRecCnt > ZOR_ECAT_EXT_RECORD_MAX) return ERR_COUNT_RANGE;
+  const int slaves = mi.slaveCnt > 0 ? mi.slaveCnt : 0;
+  for (int s = 0; s < slaves; ++s) {
+    if ((rc = EcatGetSlaveInfo(m, card, static_cast<uint16_t>(s), &info->slaveInfo[s])) != 0) return rc;
+  }
+  std::span<const TEcatSlaveInfo> slaveInfo(info->slaveInfo, static_cast<size_t>(slaves));
+  TEcatAxisMapEntry map[ZOR_ECAT_AXIS_MAX];
+  std::memcpy(map, info->axisMap, sizeof map);
+  if (m.axisTables && EcatBuildAxisMap(slaveInfo, map) != 0) return ERR_ECAT_AXIS_COUNT;
+  for (int s = 0; s < slaves; ++s) {
+    if ((rc = EcatGetSlaveEcfg(m, card, static_cast<uint16_t>(s), &info->slaveEcfg[s])) != 0) return rc;
+  }
+  if (m.axisTables) {
+    for (int k = 0; k < mi.axisCnt; ++k) {
+      rc = UploadRecord(m, card, ecat_arm::kAxisCfg, static_cast<uint16_t>(k), &info->axisCfg[k], sizeof(TEcatAxisCfg));
+      if (rc != 0) return rc;
+    }
+  }
+  for (int k = 0; k < mi.dioModuleCnt; ++k) {
+    if ((rc = GetModule<TEcatDioModule, 8>(m, card, ecat_arm::kDioModule, static_cast<uint16_t>(k), &info->dioModule[k])) != 0) return rc;
+  }
+  for (int k = 0; k < mi.aioModuleCnt; ++k) {
+    if ((rc = GetModule<TEcatAioModule, 6>(m, card, ecat_arm::kAioModule, static_cast<uint16_t>(k), &info->aioModule[k])) != 0) return rc;
+  }
+  for (int k = 0; k < mi.regModuleCnt; ++k) {
+    if ((rc = GetModule<TEcatRegModule, 6>(m, card, ecat_arm::kRegModule, static_cast<uint16_t>(k), &info->regModule[k])) != 0) return rc;
+  }
+  if (m.axisTables) {
+    for (int k = 0; k < mi.extRecCnt; ++k) {
+      if ((rc = GetModule<TEcatExtRecord, 3>(m, card, ecat_arm::kExtRecord, static_cast<uint16_t>(k), &info->extRecord[k])) != 0) return rc;
+    }
+    std::memcpy(info->axisMap, map, sizeof map);
+  }
+  return 0;
+}
+
+int32_t EcatDownloadInfo(const EcatMaster& m, int16_t card, const TEcatInfo* info) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (info == nullptr) return ERR_NULL_ARG;
+  CardLockGuard lock(card, m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  const TEcatMasterInfo& mi = info->masterInfo;
+  // Counts were bounded by the fill; a record handed in from elsewhere is bounded here.
+  const auto upto = [](int16_t n, int max) { return std::clamp<int>(n, 0, max); };
+  int32_t rc = 0;
+  if (m.axisTables) {
+    for (int k = 0; k < upto(mi.axisCnt, ZOR_ECAT_AXIS_MAX); ++k) {
+      rc = DownloadWords(m, card, ecat_dsp::kAxisCfg, static_cast<uint16_t>(k), info->axisCfg[k].w,
+                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33});
+      if (rc != 0) return rc;
+    }
+  }
+  for (int k = 0; k < upto(mi.dioModuleCnt, ZOR_ECAT_DIO_MODULE_MAX); ++k) {
+    rc = DownloadWords(m, card, ecat_dsp::kDioModule, static_cast<uint16_t>(k), info->dioModule[k].w, {0, 2, 3, 1, 4, 5, 6, 7});
+    if (rc != 0) return rc;
+  }
+  for (int k = 0; k < upto(mi.aioModuleCnt, ZOR_ECAT_AIO_MODULE_MAX); ++k) {
+    rc = DownloadWords(m, card, ecat_dsp::kAioModule, static_cast<uint16_t>(k), info->aioModule[k].w, {0, 2, 3, 1, 4, 5});
+    if (rc != 0) return rc;
+  }
+  for (int k = 0; k < upto(mi.regModuleCnt, ZOR_ECAT_REG_MODULE_MAX); ++k) {
+    rc = DownloadWords(m, card, ecat_dsp::kRegModule, static_cast<uint16_t>(k), info->regModule[k].w, {0, 2, 3, 1, 4, 5});
+    if (rc != 0) return rc;
+  }
+  if (m.axisTables) {
+    for (int k = 0; k < upto(mi.extRecCnt, ZOR_ECAT_EXT_RECORD_MAX); ++k) {
+      rc = DownloadWords(m, card, ecat_dsp::kExtRecord, static_cast<uint16_t>(k), info->extRecord[k].w, {0, 1, 2});
+      if (rc != 0) return rc;
+    }
+  }
+  return 0;
+}
+
+// ---- the cache -----------------------------------------------------------------------
+
+namespace {
+
+template <class F>
+decltype(auto) WithSlot(const EcatMaster& m, int16_t card, F&& f) {
+  if (m.index == 0) return f(Slot<0>(card));
+  return f(Slot<1>(card));
+}
+
+}  // namespace
+
+TEcatInfo& EcatCacheRecord(const EcatMaster& m, int16_t card) {
+  return WithSlot(m, card, [](auto& s) -> TEcatInfo& { return s.info; });
+}
+
+bool EcatCacheLoaded(const EcatMaster& m, int16_t card) {
+  return WithSlot(m, card, [](auto& s) { return s.loaded.load(); });
+}
+
+void EcatCacheMarkLoaded(const EcatMaster& m, int16_t card) {
+  WithSlot(m, card, [](auto& s) { s.loaded = true; });
+}
+
+void EcatCacheClear(const EcatMaster& m, int16_t card) {
+  WithSlot(m, card, [](auto& s) {
+    s.loaded = false;
+    std::memset(static_cast<void*>(&s.info), 0, sizeof s.info);
+  });
+}
+
+int32_t EcatCacheLoad(const EcatMaster& m, int16_t card, const TEcatInfo** out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  if (!EcatCacheLoaded(m, card)) {
+    const int32_t rc = EcatGetInfo(m, card, &EcatCacheRecord(m, card));
+    if (rc != 0) return rc;
+    EcatCacheMarkLoaded(m, card);
+  }
+  *out = &EcatCacheRecord(m, card);
+  return 0;
+}
+
+// ---- readers ---------------------------------------------------------------------------
+
+int32_t EcatAxisChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pChannel == nullptr) return ERR_NULL_ARG;
+  uint16_t type = 0, chn = 0;
+  const int32_t rc = AxGetBondCfg(card, axNo, &type, &chn);
+  if (rc != 0) return rc;
+  if (type != kAxTypeEcat) return ERR_AX_NOT_ECAT;
+  if (chn >= ZOR_ECAT_AXIS_MAX) return ERR_ECAT_AX_INDEX;
+  *pChannel = chn;
+  return 0;
+}
+
+namespace {
+
+// The cached record and the axis channel of a card axis.
+int32_t LoadForAxis(int16_t card, uint16_t axNo, const TEcatInfo** info, uint16_t* chn) {
+  const int32_t rc = EcatAxisChannel(card, axNo, chn);
+  return rc != 0 ? rc : EcatCacheGet(card, info);
+}
+
+}  // namespace
+
+int32_t EcatAxisStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pSlave == nullptr || pSlotIndex == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  uint16_t chn = 0;
+  const int32_t rc = LoadForAxis(card, axNo, &info, &chn);
+  if (rc != 0) return rc;
+  *pSlave = info->axisMap[chn].slave;
+  *pSlotIndex = info->axisMap[chn].slotIndex;
+  return 0;
+}
+
+int32_t EcatAxisRecord(int16_t card, uint16_t axNo, const TEcatAxisCfg** out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  uint16_t chn = 0;
+  const int32_t rc = LoadForAxis(card, axNo, &info, &chn);
+  if (rc == 0) *out = &info->axisCfg[chn];
+  return rc;
+}
+
+namespace {
+
+// First axis channel whose map entry matches.
+template <class Match>
+int32_t FindAxisChannel(const TEcatInfo& info, uint16_t* pChannel, Match match) {
+  const int n = std::min<int>(info.masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX);
+  for (int k = 0; k < n; ++k) {
+    if (match(info.axisMap[k])) {
+      *pChannel = static_cast<uint16_t>(k);
+      return 0;
+    }
+  }
+  return ERR_ECAT_AXCHN_NOT_FOUND;
+}
+
+int32_t LoadForSlave(int16_t card, int16_t slave, const TEcatInfo** info) {
+  const int32_t rc = EcatCacheGet(card, info);
+  if (rc != 0) return rc;
+  return slave < 0 || slave >= (*info)->masterInfo.slaveCnt ? ERR_SLAVE_INDEX : 0;
+}
+
+int32_t LoadForAlias(int16_t card, const TEcatInfo** info) {
+  const int32_t rc = EcatCacheGet(card, info);
+  if (rc != 0) return rc;
+  return (*info)->masterInfo.aliasMode == 0 ? ERR_ECAT_ALIAS_OFF : 0;
+}
+
+}  // namespace
+
+int32_t EcatSlaveAxisChannel(int16_t card, int16_t slave, int16_t slotIndex, uint16_t* pChannel) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pChannel == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  const int32_t rc = LoadForSlave(card, slave, &info);
+  if (rc != 0) return rc;
+  return FindAxisChannel(*info, pChannel, [&](const TEcatAxisMapEntry& e) {
+    return e.slave == static_cast<uint16_t>(slave) && e.slotIndex == static_cast<uint16_t>(slotIndex);
+  });
+}
+
+int32_t EcatAliasAxisChannel(int16_t card, uint32_t aliasNo, int16_t slotIndex, uint16_t* pChannel) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pChannel == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  const int32_t rc = LoadForAlias(card, &info);
+  if (rc != 0) return rc;
+  return FindAxisChannel(*info, pChannel, [&](const TEcatAxisMapEntry& e) {
+    return e.aliasNo == aliasNo && e.slotIndex == static_cast<uint16_t>(slotIndex);
+  });
+}
+
+int32_t EcatAliasSlave(int16_t card, uint32_t aliasNo, uint16_t* pSlave) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pSlave == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  const int32_t rc = LoadForAlias(card, &info);
+  if (rc != 0) return rc;
+  const int n = std::min<int>(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX);
+  for (int s = 0; s < n; ++s) {
+    if (info->slaveInfo[s].aliasNo == aliasNo) {
+      *pSlave = static_cast<uint16_t>(s);
+      return 0;
+    }
+  }
+  return ERR_ECAT_ALIAS_NOT_FOUND;
+}
+
+int32_t EcatSlaveEcfgOf(int16_t card, int16_t slave, const TEcatSlaveEcfg** out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  const int32_t rc = LoadForSlave(card, slave, &info);
+  if (rc != 0) return rc;
+  *out = &info->slaveEcfg[slave];
+  return 0;
+}
+
+int32_t EcatGetInfoCopy(int16_t card, TEcatInfo* out) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (out == nullptr) return ERR_NULL_ARG;
+  const TEcatInfo* info = nullptr;
+  const int32_t rc = EcatCacheGet(card, &info);
+  if (rc == 0) std::memcpy(static_cast<void*>(out), info, sizeof *out);
+  return rc;
+}
+
+}  // namespace zor

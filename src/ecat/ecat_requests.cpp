@@ -1,0 +1,126 @@
+// Requests of a master whose command codes and mailbox come from the
+// master's parameters, and the one-request steps of the sequences.
+#include <algorithm>
+#include <array>
+
+#include "channel/card.h"
+#include "channel/dsp.h"
+#include "channel/lock.h"
+#include "crd/plan.h"
+#include "ecat/ecat.h"
+#include "request/arm.h"
+
+namespace zor {
+
+namespace {
+
+CardMutexSlot DspSlot(const EcatMaster& m) {
+  return m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd;
+}
+
+}  // namespace
+
+int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
+                       std::span<uint16_t> answer) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (1 + words.size() > DSP_CMD_WORD_MAX || answer.size() + 2 > DSP_CMD_WORD_MAX) return ERR_COUNT_RANGE;
+  CardLockGuard lock(card, DspSlot(m));
+  if (lock.code() != 0) return lock.code();
+  DspStart(m.dsp, card, command);
+  for (const uint16_t w : words) DspPushU16(m.dsp, card, w);
+  const uint32_t status = DspSend(m.dsp, card);
+  if (status != 0) return static_cast<int32_t>(status);
+  std::array<uint16_t, DSP_CMD_WORD_MAX> got{};
+  for (size_t k = 0; k < answer.size(); ++k) {
+    if (!DspPopU16(m.dsp, card, &got[k])) return ERR_DSP_READ;
+  }
+  std::copy_n(got.begin(), answer.size(), answer.begin());
+  return 0;
+}
+
+int32_t EcatArmRequest(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t wordCount,
+                       std::span<uint32_t> out, std::span<const uint32_t> in) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  const uint32_t n = std::min<uint32_t>(wordCount, 16);
+  ArmFifoFrame frame{};
+  frame.command = m.armBase + offset;
+  frame.wordCount = wordCount;
+  for (size_t k = 0; k < in.size() && k + 1 < n; ++k) frame.data[k + 1] = in[k];
+  const int32_t rc = ArmExchange(card, &frame);
+  if (rc != 0) return rc;
+  for (size_t k = 0; k < out.size() && k + 1 < n; ++k) out[k] = frame.data[k + 1];
+  return 0;
+}
+
+// ---- motion processor --------------------------------------------------------------
+
+int32_t EcatDspReset(const EcatMaster& m, int16_t card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  // The planner is cleared while the mailbox is still held, so no segment
+  // request of another thread comes between the reset and the clear.
+  CardLockGuard lock(card, DspSlot(m));
+  if (lock.code() != 0) return lock.code();
+  const int32_t rc = EcatDspRequest(m, card, m.dspReset, {});
+  if (rc == 0 && m.resetClearsPlanner) CrdPlanClearCard(card);
+  return rc;
+}
+
+int32_t EcatDspSetCycleMode(const EcatMaster& m, int16_t card, uint16_t cycle, uint16_t mode) {
+  const uint16_t words[2] = {cycle, mode};
+  return EcatDspRequest(m, card, m.dspCycleMode, words);
+}
+
+int32_t EcatDspStartComm(const EcatMaster& m, int16_t card, uint16_t pdolen) {
+  const uint16_t words[1] = {pdolen};
+  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kStartComm), words);
+}
+
+int32_t EcatDspGetCommSts(const EcatMaster& m, int16_t card, uint16_t* pRun, uint16_t* pSecond) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pRun == nullptr || pSecond == nullptr) return ERR_NULL_ARG;
+  uint16_t answer[2] = {};
+  const int32_t rc = EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kCommSts), {}, answer);
+  if (rc != 0) return rc;
+  *pRun = answer[0];
+  *pSecond = answer[1];
+  return 0;
+}
+
+// ---- communication processor ---------------------------------------------------------
+
+int32_t EcatInitComm(const EcatMaster& m, int16_t card) {
+  const uint32_t zero[1] = {0};
+  return EcatArmRequest(m, card, ecat_arm::kInitComm, 2, {}, zero);
+}
+
+int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  CardLockGuard lock(card, CardMutexSlot::ArmFifo);
+  if (lock.code() != 0) return lock.code();
+  ArmFifoFrame frame{};
+  frame.command = m.armBase + ecat_arm::kDelComm;
+  frame.wordCount = 1;
+  // A master that is not running refuses the stop: that is stopped too.
+  const int32_t rc = ArmFifoSend(card, &frame);
+  return rc == ERR_ARM_FAIL ? 0 : rc;
+}
+
+int32_t EcatScanSlaves(const EcatMaster& m, int16_t card) {
+  return EcatArmRequest(m, card, ecat_arm::kScanSlaves, 1);
+}
+
+int32_t EcatConfSlaves(const EcatMaster& m, int16_t card) {
+  const uint32_t zero[1] = {0};
+  return EcatArmRequest(m, card, ecat_arm::kConfSlaves, 2, {}, zero);
+}
+
+int32_t EcatGetMasterSts(const EcatMaster& m, int16_t card, uint32_t* pStatus) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pStatus == nullptr) return ERR_NULL_ARG;
+  uint32_t word[1] = {};
+  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kMasterSts, 2, word);
+  if (rc == 0) *pStatus = word[0];
+  return rc;
+}
+
+}  // namespace zor
