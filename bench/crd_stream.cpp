@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -42,22 +43,23 @@ std::vector<int> AllowedCpus() {
   cpu_set_t set;
   std::vector<int> cpus;
   if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 3; ++c) {
+    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c) {
       if (CPU_ISSET(c, &set)) cpus.push_back(c);
     }
   }
   return cpus;
 }
 
-void Pin(int cpu) {
+void Pin(std::initializer_list<int> cpus) {
   cpu_set_t set;
   CPU_ZERO(&set);
-  CPU_SET(cpu, &set);
+  for (int c : cpus) CPU_SET(c, &set);
   pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
 }
 
-// The card's threads on the second allowed CPU, the drainer on the third,
-// this thread on the first.
+// The card's two threads (they inherit the mask they are started with) on
+// the second and third allowed CPU, the drainer on the fourth, this thread
+// on the first.
 struct Rig {
   std::unique_ptr<sim::DeviceDir> dir;
   std::unique_ptr<sim::CrdBuffer> buffer;
@@ -68,16 +70,17 @@ Rig& Card() {
   static Rig rig = [] {
     Rig r;
     const std::vector<int> cpus = AllowedCpus();
-    if (cpus.size() == 3) Pin(cpus[1]);
+    const bool pinned = cpus.size() == 4;
+    if (pinned) Pin({cpus[1], cpus[2]});
     r.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSpec>{sim::CardSpec{}});
-    if (cpus.size() == 3) Pin(cpus[0]);
+    if (pinned) Pin({cpus[0]});
     sim::VirtualCard& card = r.dir->card(0);
     card.SetSpin(true);
     card.SetRecording(false);
     setenv("ZOR_DEVICE_DIR", r.dir->path().c_str(), 1);
     r.buffer = std::make_unique<sim::CrdBuffer>(card, 4096);
     r.buffer->KeepRecords(false);
-    r.buffer->StartDraining(cpus.size() == 3 ? cpus[2] : -1);
+    r.buffer->StartDraining(pinned ? cpus[3] : -1);
     r.ok = CardDeviceOpen(0, nullptr, 4) == 0 && DspCmdReset(0) == 0 && ArmFifoReset(0) == 0;
     return r;
   }();
