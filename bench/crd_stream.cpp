@@ -7,8 +7,9 @@
 //
 //   bench_crd_stream [benchmark flags]
 //
-// Counters: calls/s end to end, records/call sent to the card, and
-// plan_share, the part of a call's time that planning takes.
+// Counters: calls/s end to end and records/call sent to the card; at the
+// end the split of a call's time between planning and the rest (transfer
+// and frame).  TransferOnly: one record per request, nothing planned.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
@@ -28,6 +29,8 @@
 #include "channel/dsp.h"
 #include "channel/arm.h"
 #include "crd/build.h"
+#include "crd/crd.h"
+#include "crd/geometry.h"
 #include "crd/plan.h"
 #include "crd_buffer.h"
 #include "virtual_card.h"
@@ -78,7 +81,7 @@ Rig& Card() {
     card.SetSpin(true);
     card.SetRecording(false);
     setenv("ZOR_DEVICE_DIR", r.dir->path().c_str(), 1);
-    r.buffer = std::make_unique<sim::CrdBuffer>(card, 4096);
+    r.buffer = std::make_unique<sim::CrdBuffer>(card, 1u << 20);  // never full while the drainer runs
     r.buffer->KeepRecords(false);
     r.buffer->StartDraining(pinned ? cpus[3] : -1);
     r.ok = CardDeviceOpen(0, nullptr, 4) == 0 && DspCmdReset(0) == 0 && ArmFifoReset(0) == 0;
@@ -131,6 +134,27 @@ void BM_Stream(benchmark::State& state, double tol, int lookAhead) {
   const double records = static_cast<double>(rig.buffer->Taken(0) - takenBefore);
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
   state.counters["records/call"] = records / static_cast<double>(calls);
+}
+
+// One line record after another through the transfer alone.
+void BM_TransferOnly(benchmark::State& state) {
+  Rig& rig = Card();
+  if (!rig.ok || !SetUpSystem(200, 0.01)) {
+    state.SkipWithError("set-up failed");
+    return;
+  }
+  CrdSegment rec{};
+  rec.type = CRD_SEG_LINE;
+  CrdGeoLine({0, 0, 0}, {1, 0, 0}, rec.geom.line);
+  uint32_t space = 0;
+  for (auto _ : state) {
+    if (const int32_t rc = CrdSegTransfer(0, 0, &rec, &space); rc != 0) {
+      std::fprintf(stderr, "transfer: 0x%X\n", static_cast<unsigned>(rc));
+      state.SkipWithError("transfer failed");
+      return;
+    }
+  }
+  state.counters["records/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The builder on a host-only window, emptied as the transfer would empty it.
@@ -199,6 +223,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("PlanOnly" + tail).c_str(), BM_PlanOnly, tol, la)->Unit(benchmark::kMillisecond);
     }
   }
+  benchmark::RegisterBenchmark("TransferOnly", BM_TransferOnly);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   std::printf("\nsplit of a call            plan      transfer and frame\n");
