@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <vector>
 
 #include "crd_card_fixture.h"
 #include "crd_fixture.h"
@@ -229,6 +231,35 @@ TEST_F(CrdCallsTest, GeometryFailuresAndTheZeroLengthLine) {
   EXPECT_EQ(ZOR_CrdLineXYZ(card(), kCrd, huge, 0), Rtn(0x4100, ERR_CRD_SEGMENT));
   EXPECT_EQ(Ctx().count, count);
   ExpectNear(Target(), {1, 1, 0});
+}
+
+// With chord splitting a 90-degree arc of radius 1 after a line becomes
+// chord, arc and chord: each chord of sagitta tol / 4 = 0.01 takes
+// 2 acos(0.99) of the sweep.  Corners by angle, so that no transition arc
+// trims the pieces.
+TEST_F(CrdCallsTest, ChordSplitArcAfterALine) {
+  SetUpSystem(50);
+  const TCrdAdvParam adv{0, 0, 0, 0, 1, 1.0, 0.04};
+  ASSERT_EQ(ZOR_CrdSetAdvParam(card(), kCrd, &adv), 0u);
+  ASSERT_EQ(Line(1, 0), 0u);
+  const double centre[2] = {0, 1}, end[2] = {2, 1};
+  ASSERT_EQ(ZOR_CrdArcCenterXYPlane(card(), kCrd, centre, end, 1, 0, 0, 5), 0u);
+  std::vector<uint32_t> motion;
+  const CrdSegment* arc = nullptr;
+  for (uint32_t k = Ctx().count; k-- > 0;) {
+    const CrdSegment& rec = *CrdPlanBack(Ctx(), k);
+    motion.push_back(rec.type);
+    if (rec.type == CRD_SEG_ARC) arc = &rec;
+  }
+  EXPECT_EQ(motion, (std::vector<uint32_t>{CRD_SEG_LINE, CRD_SEG_LINE, CRD_SEG_ARC, CRD_SEG_LINE}));
+  ASSERT_NE(arc, nullptr);
+  // The middle arc (about 1.0046 rad) ends where the last chord begins.
+  const double chordSweep = 2 * std::acos(0.99);
+  ExpectNear(arc->geom.arc.centre, {1, 1, 0});
+  ExpectNear(arc->geom.arc.end, {1 + std::cos(chordSweep), 1 - std::sin(chordSweep), 0}, 1e-9);
+  EXPECT_NEAR(arc->geom.arc.arcLength / arc->geom.arc.radius, std::numbers::pi / 2 - 2 * chordSweep, 1e-9);
+  EXPECT_NEAR(std::numbers::pi / 2 - 2 * chordSweep, 1.0046, 1e-4);
+  ExpectNear(Target(), {2, 1, 0});
 }
 
 TEST_F(CrdCallsTest, OneSegmentToleranceHoldsForOneMotionSegment) {

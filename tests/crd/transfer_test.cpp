@@ -80,8 +80,11 @@ TEST_F(CrdTransferTest, RecordBodiesOfEveryKind) {
   ASSERT_EQ(ZOR_CrdSetUserVal(card(), 0, 2, -1, 5), 0u);
   ASSERT_EQ(ZOR_CrdSyncMoveAbs(card(), 0, 9, 2.5, 6), 0u);
   ASSERT_EQ(ZOR_CrdBufStop(card(), 0, 8), 0u);
+  ASSERT_EQ(ZOR_CrdArcCenterXYPlane(card(), 0, centre, end, 1, 0.5, 0, 10), 0u);  // a helix
   const auto recs = Sent(0x2030);
-  ASSERT_EQ(recs.size(), 7u);
+  ASSERT_EQ(recs.size(), 8u);
+  EXPECT_EQ(TypeOf(recs[7]), 4);
+  EXPECT_EQ(recs[7].size(), 117u);
   EXPECT_EQ(recs[0].size(), 85u);
   EXPECT_EQ(TypeOf(recs[1]), 11);
   EXPECT_EQ(recs[1].size(), 121u);
