@@ -87,12 +87,17 @@ enum {
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
 #include "zor/zor_crd.h"
+#include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
+#include "zor/zor_gear.h"
 #include "zor/zor_pvt.h"
 #include "zor/zor_config.h"
 #include "zor/zor_localio.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
+#include "zor/zor_ecat_io.h"
 
 #endif

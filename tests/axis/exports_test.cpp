@@ -2,14 +2,10 @@
 // code typed in from the card's command list, the call with one pointer
 // replaced by null on request, the trace side and the expected trace record.
 // The sweeps check the argument errors, a failing card status and the trace.
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -17,10 +13,6 @@
 
 #include "card_fixture.h"
 #include "export_sweep.h"
-#include "lock_holder.h"
-#include "channel/lock.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -92,15 +84,7 @@ T* P(T* p, int k, int nullPtr) {
 
 enum Side : int { kSet = 0, kAxisGroup = 1, kEcatGroup = 4, kPtpGroup = 7, kNone = -1 };
 
-struct Export {
-  const char* name;
-  uint16_t id;
-  uint16_t command;  // 0: a direct read of the status area
-  int pointers;
-  int side;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  const char* record;  // after "ERROR  " and the time stamp; the card answered status 0x10005
-};
+using Export = SweepExport;
 
 // Direct reads are called with axNo 63 and count 2 (ERR_COUNT_RANGE), the
 // mailbox calls with axNo 3.
@@ -370,118 +354,56 @@ const std::vector<Export>& Exports() {
 
 TEST(AxisExports, TheTableHoldsTheWholeFamily) { EXPECT_EQ(Exports().size(), 82u); }
 
-class AxisExportSweep : public CardFixture {
+class AxisExportSweep : public ExportSweep {
  protected:
-  void SetUp() override {
-    CardFixture::SetUp();
-    o.Init();
-  }
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kAxisGroup, kEcatGroup, kPtpGroup}; }
 };
 
 // Card 4 and -1, and every pointer left out in turn: the identifier with the
 // right code, nothing sent, and no mutex taken (card 0's mutexes are held by
 // another thread meanwhile, so a call that tried one would not return).
 TEST_F(AxisExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  const auto wrong = WithLocksHeld({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk},
-                                   [] { return ArgumentErrors(Exports(), [](const Export&) { return false; }); });
-  ASSERT_TRUE(wrong) << "a call waited for a mutex";
-  EXPECT_THAT(*wrong, ::testing::IsEmpty());
-  EXPECT_TRUE(DspRequests(0).empty());
-  EXPECT_TRUE(DspRequests(1).empty());
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
 }
 
-// A nonzero card status: only its low 16 bits under the identifier, and
-// every output as it was.
-TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) {
-  for (const Export& e : Exports()) {
-    if (e.command == 0) continue;
-    SCOPED_TRACE(e.name);
-    // A full answer behind the status: nothing of it may be taken.
-    ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x7777));
-    o.Init();
-    Outputs before;
-    std::memcpy(&before, &o, sizeof o);  // padding too: the comparisons below are bytewise
-    EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | 0x2345u);
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-    ScriptDsp(e.command, 0x00010000, std::vector<uint16_t>(270, 0x7777));
-    EXPECT_EQ(e.call(0, -1), uint32_t{e.id} << 16);  // the identifier alone, still a failure
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-  }
-}
-
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
 class AxisTrace : public AxisExportSweep {
  protected:
   void SetUp() override {
     AxisExportSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    for (const Export& e : Exports()) {
-      if (e.command != 0) ScriptDsp(e.command, 0x00010005);
-    }
-    ZOR_HookPipeConfig(1);
+    StartTrace();
   }
   void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
+    StopTrace();
     AxisExportSweep::TearDown();
   }
-  static void Groups(bool on) {
-    for (int g : {kAxisGroup, kEcatGroup, kPtpGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), on ? 1 : 0);
-  }
-  // The record of one call, or "" when none came.
-  std::string RecordOf(const Export& e) {
-    o.Init();
-    monitor.Clear();
-    e.call(0, -1);
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-
-  TraceMonitor monitor;
 };
 
-TEST_F(AxisTrace, EveryRecordWithItsGroups) {
-  Groups(true);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    const std::string expected = e.side == kNone ? "" : std::string("ERROR  ") + kStamp + e.record;
-    EXPECT_EQ(RecordOf(e), expected);
-  }
-}
+TEST_F(AxisTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 
-TEST_F(AxisTrace, GetSideOnlyWithItsGroup) {
-  for (int group : {0, int{kAxisGroup}, int{kEcatGroup}, int{kPtpGroup}}) {
-    Groups(false);
-    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
-    for (const Export& e : Exports()) {
-      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
-      const bool traced = e.side == kSet || (e.side != kNone && e.side == group);
-      EXPECT_EQ(!RecordOf(e).empty(), traced);
-    }
-  }
-}
+TEST_F(AxisTrace, GetSideOnlyWithItsGroup) { ExpectGetSideOnlyWithItsGroup({0, kAxisGroup, kEcatGroup, kPtpGroup}); }
 
 // A good call is traced without the tag and with rtn 0; the values read back
 // show in the value lines.
 TEST_F(AxisTrace, SuccessfulCall) {
-  Groups(true);
+  SetGroups(true);
   ScriptDsp(0x507, 0, {1, 9});
   uint16_t type = 0, chn = 0;
-  monitor.Clear();
+  monitor->Clear();
   ASSERT_EQ(ZOR_GetAxBondCfg(0, 5, &type, &chn), 0u);
   ScriptDsp(0x574, 0, {4, 5, 1, 2, 10, 0, 0xFFD8, 0xFFFF, 0xFFEC, 0xFFFF, 50, 0, 1});
   int16_t count = 0;
   ASSERT_EQ(ZOR_SegLmtGetParam(0, o.pair, &o.a, o.px, o.py, &count, &o.b), 0u);
-  monitor.Drain();
-  ASSERT_EQ(monitor.Records().size(), 2u);
-  EXPECT_EQ(monitor.Records()[0].text, std::string(kStamp) +
+  monitor->Drain();
+  ASSERT_EQ(monitor->Records().size(), 2u);
+  EXPECT_EQ(monitor->Records()[0].text, std::string(kStamp) +
                                            "pAxType = 1;\npOutputChn = 9;\n"
                                            "ZOR_GetAxBondCfg(cardIndex=0,axNo=5,&pAxType,&pOutputChn);rtn = 0x0\n\n");
-  EXPECT_EQ(monitor.Records()[1].text,
+  EXPECT_EQ(monitor->Records()[1].text,
             std::string(kStamp) +
                 "pAxNoArray[0] = 4;\npAxNoArray[1] = 5;\npSourceType = 1;\npPointCount = 2;\n"
                 "pPointXArray[0] = 10;\npPointYArray[0] = -40;\npPointXArray[1] = -20;\npPointYArray[1] = 50;\n"

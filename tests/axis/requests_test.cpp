@@ -10,18 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "export_sweep.h"
 #include "zor/zor.h"
 
 namespace zor::test {
 namespace {
 
 using ::testing::ElementsAreArray;
-
-struct RequestCase {
-  const char* name;
-  std::function<ApiRtn()> call;
-  std::vector<uint16_t> words;  // command word first
-};
 
 // Caller data shared by the cases.
 TMtPara mt{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
@@ -169,20 +164,10 @@ const std::vector<RequestCase>& Cases() {
   return cases;
 }
 
-class AxisRequests : public CardFixture {};
+class AxisRequests : public RequestSweep {};
 
 TEST_F(AxisRequests, EveryCallSendsItsWords) {
-  for (const RequestCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    // Getters get a whole answer's worth of zero words.
-    ScriptDsp(c.words[0], 0, std::vector<uint16_t>(270, 0));
-    ClearRecords();
-    EXPECT_EQ(c.call(), 0u);
-    const Requests sent = DspRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_THAT(sent[0], ElementsAreArray(c.words));
-    EXPECT_TRUE(DspRequests(1).empty());
-  }
+  ExpectEveryRequest(Cases());
 }
 
 // The example of the card's command list, word by word, with the mailbox
@@ -192,9 +177,7 @@ TEST_F(AxisRequests, StartPtpMoveMailboxImage) {
   const auto sent = Sim().DspRequests(0);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_THAT(sent[0].words, ElementsAreArray({0x1010, 0x0002, 0x0000, 0x0000, 0x4000, 0x408F, 0x0000}));
-  uint32_t checksum = static_cast<uint32_t>(sent[0].words.size());
-  for (uint16_t w : sent[0].words) checksum += w;
-  EXPECT_EQ(checksum & 0xFFFF, 0x90A8u);
+  EXPECT_EQ(MailboxChecksum(sent[0].words), 0x90A8u);
   EXPECT_TRUE(sent[0].checksumOk);  // the card found the same sum in the mailbox head
 }
 

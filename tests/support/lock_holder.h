@@ -1,5 +1,6 @@
-// Holds mutexes of card 0 on another thread: a call that tried to take one
-// would wait until Release.  For tests that show a call takes no lock.
+// Holds mutexes of card 0 on another thread for a scope: a call that tried
+// to take one would wait until Release.  The sweeps use it to see that an
+// argument error takes no lock.
 #pragma once
 #include <chrono>
 #include <future>

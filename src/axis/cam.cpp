@@ -1,0 +1,85 @@
+// Bulk load of a cam table: key points packed by the words their curve types
+// carry, one request after another under the same mutex hold, so that no
+// other request to the card's first mailbox falls between them.
+#include "axis/cam.h"
+
+#include "axis/cam_rows.h"
+#include "channel/card.h"
+#include "channel/dsp.h"
+#include "channel/lock.h"
+
+namespace zor {
+
+namespace {
+
+// Floats a curve type carries after master and slave: Line none; Parab,
+// Percent and Ploy3 vel; Ploy5 vel and acc; Ploy7 vel, acc and jerk.
+int ExtraFloats(int16_t curveType) {
+  switch (curveType) {
+    case CAM_CURVE_LINE: return 0;
+    case CAM_CURVE_PARAB:
+    case CAM_CURVE_PERCENT:
+    case CAM_CURVE_PLOY3: return 1;
+    case CAM_CURVE_PLOY5: return 2;
+    case CAM_CURVE_PLOY7: return 3;
+    default: return -1;
+  }
+}
+
+void PushPoint(CardIdx card, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
+  DspCmdPushU32(card, userId);
+  DspCmdPushU16(card, static_cast<uint16_t>(curveType));
+  DspCmdPushF64(card, p.master);
+  DspCmdPushF64(card, p.slave);
+  const int extra = ExtraFloats(curveType);
+  if (extra >= 1) DspCmdPushF64(card, p.vel);
+  if (extra >= 2) DspCmdPushF64(card, p.acc);
+  if (extra >= 3) DspCmdPushF64(card, p.jerk);
+}
+
+}  // namespace
+
+int CamPointWords(int16_t curveType) {
+  const int extra = ExtraFloats(curveType);
+  return extra < 0 ? 0 : 2 + 1 + 4 * (2 + extra);
+}
+
+bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) {
+    if (ExtraFloats(pCurveType[k]) < 0) return false;
+  }
+  return true;
+}
+
+int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
+                     const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID) {
+  if (pCurveType == nullptr) return ERR_NULL_ARG;
+  if (!CamCurveTypesValid(pCurveType, count)) return ERR_CAM_CURVE_TYPE;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (pKeyPointParam == nullptr) return ERR_NULL_ARG;
+
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  // The first request always goes, so that a count of 0 or less still tells
+  // the card an empty run.
+  int32_t next = 0;
+  do {
+    int32_t n = 0;
+    int words = 0;
+    while (next + n < count && words + CamPointWords(pCurveType[next + n]) <= kCamFrameWordsMax) {
+      words += CamPointWords(pCurveType[next + n]);
+      ++n;
+    }
+    DspCmdStart(card, cam_rows::kCamTableDataCmd);
+    DspCmdPushU16(card, tableId);
+    DspCmdPushU16(card, static_cast<uint16_t>(n));
+    for (int32_t k = next; k < next + n; ++k) {
+      PushPoint(card, pCurveType[k], pKeyPointParam[k], pUserID != nullptr ? pUserID[k] : 0u);
+    }
+    if (const uint32_t status = DspCmdSend(card); status != 0) return static_cast<int32_t>(status);
+    next += n;
+  } while (next < count);
+  return 0;
+}
+
+}  // namespace zor

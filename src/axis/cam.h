@@ -1,0 +1,30 @@
+// The cam family's bulk key-point load: as few Dsp requests as the mailbox
+// allows, all under one hold of the card's DspCmd mutex.
+#pragma once
+#include <cstdint>
+
+#include "channel/card.h"
+#include "zor/zor.h"
+#include "zor/zor_cam.h"
+
+namespace zor {
+
+// Words of one key point in a bulk request: userId (2), curve type (1) and
+// the floats its type carries (4 each); 0 for a type outside 0..5.
+int CamPointWords(int16_t curveType);
+
+// True when pCurveType[0 .. count-1] are all 0..5 (none to test for count <= 0).
+bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count);
+
+// Key points of a bulk request after the code, tableId and count words.
+inline constexpr int kCamFrameWordsMax = DSP_CMD_WORD_MAX - 3;
+
+// The raw result: 0, ERR_NULL_ARG (a null curve-type array first, then a
+// null key-point array), ERR_CARD_INDEX, ERR_CAM_CURVE_TYPE, a lock or
+// channel code, or the status of the first request the card refused (the
+// points of the requests before it stay with the card).  pUserID may be
+// null: every userId is then 0.
+int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
+                     const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID);
+
+}  // namespace zor

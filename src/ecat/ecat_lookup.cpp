@@ -1,0 +1,82 @@
+// The configuration readers over the card's EtherCAT configuration cache.
+#include "ecat/ecat_lookup.h"
+
+#include <algorithm>
+
+#include "ecat/ecat_cache.h"
+
+namespace zor {
+
+namespace {
+
+// The loaded record, or null.
+const TEcatInfo* Loaded(int16_t card) {
+  return EcatCacheLoaded(kEcatMaster1, card) ? &EcatCacheRecord(kEcatMaster1, card) : nullptr;
+}
+
+int16_t Count(int16_t n, int16_t max) { return std::clamp<int16_t>(n, 0, max); }
+
+// Entries of the axis map that the load built: the slaves' axes, in order.
+int16_t MapCount(const TEcatInfo& info) {
+  int32_t n = 0;
+  for (int16_t s = 0; s < Count(info.masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX); ++s)
+    n += std::max<int16_t>(info.slaveInfo[s].axisCnt, 0);
+  return static_cast<int16_t>(std::min<int32_t>(n, ZOR_ECAT_AXIS_MAX));
+}
+
+}  // namespace
+
+int32_t EcatLookupNet(int16_t card, EcatNetView* out) {
+  *out = {};
+  const TEcatInfo* info = nullptr;
+  if (const int32_t rc = EcatCacheGet(card, &info); rc != 0) return rc;
+  out->slaveCnt = Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX);
+  out->axisCnt = Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX);
+  out->aliasMode = info->masterInfo.aliasMode;
+  out->mapCount = MapCount(*info);
+  return 0;
+}
+
+bool EcatLookupSlave(int16_t card, int16_t slave, EcatSlaveView* out) {
+  *out = {};
+  const TEcatInfo* info = Loaded(card);
+  if (info == nullptr || slave < 0 || slave >= Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX)) return false;
+  const TEcatSlaveEcfg& e = info->slaveEcfg[slave];
+  out->actStation = info->slaveInfo[slave].actStation;
+  out->aliasNo = info->slaveInfo[slave].aliasNo;
+  out->rxPdoOfs = e.rxPdoOfs;
+  out->txPdoOfs = e.txPdoOfs;
+  out->rxPdoCnt = std::min<uint16_t>(e.rxPdoCnt, ZOR_ECAT_PDO_ENTRY_MAX);
+  out->txPdoCnt = std::min<uint16_t>(e.txPdoCnt, ZOR_ECAT_PDO_ENTRY_MAX);
+  return true;
+}
+
+bool EcatLookupPdo(int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out) {
+  *out = {};
+  EcatSlaveView v;
+  if (!EcatLookupSlave(card, slave, &v)) return false;
+  if (k >= (dir == PdoDir::Rx ? v.rxPdoCnt : v.txPdoCnt)) return false;
+  const TEcatSlaveEcfg& e = Loaded(card)->slaveEcfg[slave];
+  const TEcatPdoEntry& p = dir == PdoDir::Rx ? e.rxPdo[k] : e.txPdo[k];
+  *out = {p.index, p.subIndex, p.dataType, p.bitOffset, p.bitLength};
+  return true;
+}
+
+bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out) {
+  *out = {};
+  const TEcatInfo* info = Loaded(card);
+  if (info == nullptr || channel < 0 || channel >= MapCount(*info)) return false;
+  const TEcatAxisMapEntry& m = info->axisMap[channel];
+  *out = {m.slave, m.slotIndex, m.aliasNo};
+  return true;
+}
+
+bool EcatLookupAxisWord8(int16_t card, int32_t channel, uint16_t* out) {
+  *out = 0;
+  const TEcatInfo* info = Loaded(card);
+  if (info == nullptr || channel < 0 || channel >= Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX)) return false;
+  *out = info->axisCfg[channel].w[8];
+  return true;
+}
+
+}  // namespace zor

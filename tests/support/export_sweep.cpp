@@ -1,0 +1,137 @@
+#include "export_sweep.h"
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "lock_holder.h"
+#include "platform/clock.h"
+
+namespace zor::test {
+
+namespace {
+platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
+}  // namespace
+
+void ExportSweep::SetUp() {
+  CardFixture::SetUp();
+  InitOutputs();
+}
+
+void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slots) {
+  LockHolder holder(std::move(slots));
+  const std::vector<SweepExport>& all = Table();
+  auto done = std::async(std::launch::async, [&all] {
+    std::vector<std::string> wrong;
+    for (const SweepExport& e : all) {
+      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
+      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
+      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
+        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
+        const ApiRtn first = e.nullFirst ? nullArg : cardIndex;
+        if (e.pointers > 0 && e.call(card, 0) != first) wrong.push_back(std::string(e.name) + " card first");
+      }
+      for (int k = 0; k < e.pointers; ++k) {
+        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
+      }
+    }
+    return wrong;
+  });
+  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  holder.Release();
+  ASSERT_TRUE(returned) << "a call waited for a mutex";
+  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  EXPECT_TRUE(DspRequests(0).empty());
+  EXPECT_TRUE(DspRequests(1).empty());
+}
+
+void ExportSweep::ExpectCardStatusKeepsOutputs() {
+  const OutputBytes out = Outputs();
+  std::vector<unsigned char> before(out.size);
+  for (const SweepExport& e : Table()) {
+    if (e.command == 0) continue;
+    SCOPED_TRACE(e.name);
+    // A full answer behind the status: nothing of it may be taken.
+    for (uint32_t status : {0x00012345u, 0x00010000u}) {
+      ScriptDsp(e.command, status, std::vector<uint16_t>(270, 0x7777));
+      InitOutputs();
+      std::memcpy(before.data(), out.data, out.size);
+      EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | (status & 0xFFFFu));
+      EXPECT_EQ(std::memcmp(before.data(), out.data, out.size), 0);
+    }
+  }
+}
+
+void ExportSweep::StartTrace() {
+  platform::ClockHooks hooks;
+  hooks.localTime = FixedTime;
+  platform::SetClockHooks(&hooks);
+  for (const SweepExport& e : Table()) {
+    if (e.command != 0) ScriptDsp(e.command, 0x00010005);
+  }
+  monitor = std::make_unique<TraceMonitor>();
+  ZOR_HookPipeConfig(1);
+}
+
+void ExportSweep::StopTrace() {
+  ZOR_HookPipeConfig(0);
+  monitor.reset();
+  platform::SetClockHooks(nullptr);
+}
+
+void ExportSweep::SetGroups(bool on) {
+  for (int g : Groups()) ZOR_HookGetApiGroup(static_cast<int16_t>(g), on ? 1 : 0);
+}
+
+std::string ExportSweep::RecordOf(const std::function<ApiRtn()>& call) {
+  InitOutputs();
+  monitor->Clear();
+  call();
+  monitor->Drain();
+  return monitor->Records().empty() ? "" : monitor->Records().back().text;
+}
+
+void ExportSweep::ExpectEveryRecord() {
+  SetGroups(true);
+  for (const SweepExport& e : Table()) {
+    SCOPED_TRACE(e.name);
+    const std::string expected = e.side == kSweepUntraced ? "" : std::string("ERROR  ") + kStamp + e.record;
+    EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), expected);
+  }
+}
+
+void ExportSweep::ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings) {
+  for (int group : settings) {
+    SetGroups(false);
+    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
+    for (const SweepExport& e : Table()) {
+      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
+      const bool traced = e.side == kSweepSet || (e.side != kSweepUntraced && e.side == group);
+      EXPECT_EQ(!RecordOf([&] { return e.call(0, -1); }).empty(), traced);
+    }
+  }
+}
+
+uint16_t MailboxChecksum(const std::vector<uint16_t>& words) {
+  uint32_t sum = static_cast<uint32_t>(words.size());
+  for (uint16_t w : words) sum += w;
+  return static_cast<uint16_t>(sum);
+}
+
+void RequestSweep::ExpectEveryRequest(const std::vector<RequestCase>& cases) {
+  for (const RequestCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptDsp(c.words[0], 0, std::vector<uint16_t>(270, 0));
+    ClearRecords();
+    EXPECT_EQ(c.call(), 0u);
+    const Requests sent = DspRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], ::testing::ElementsAreArray(c.words));
+    EXPECT_TRUE(DspRequests(1).empty());
+  }
+}
+
+}  // namespace zor::test
