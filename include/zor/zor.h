@@ -31,10 +31,14 @@ enum {
   ERR_VAR_INDEX = 32,
   ERR_CARD_INDEX = 33,
   ERR_AX_INDEX = 35,
+  ERR_IO_INDEX = 40,
   ERR_COUNT_RANGE = 65,
   ERR_SIZE_RANGE = 66,
   ERR_TYPE_RANGE = 68,
   ERR_OFFSET_RANGE = 69,
+  ERR_MODE_RANGE = 70,
+  ERR_FLAG_RANGE = 97,
+  ERR_LEVEL_RANGE = 98,
   ERR_PARAM_RANGE = 128,
   ERR_VEL_RANGE = 256,
   ERR_BOARD_NOT_READY = 0x600, /* the local I/O board is not working (state other than 2) */
@@ -84,6 +88,7 @@ enum {
 #include "zor/zor_axis.h"
 #include "zor/zor_comp.h"
 #include "zor/zor_pt.h"
+#include "zor/zor_crd.h"
 #include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
 #include "zor/zor_gear.h"
