@@ -371,17 +371,7 @@ TEST_F(AxisExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
 
 TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
-class AxisTrace : public AxisExportSweep {
- protected:
-  void SetUp() override {
-    AxisExportSweep::SetUp();
-    StartTrace();
-  }
-  void TearDown() override {
-    StopTrace();
-    AxisExportSweep::TearDown();
-  }
-};
+class AxisTrace : public TracedSweep<AxisExportSweep> {};
 
 TEST_F(AxisTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 

@@ -233,17 +233,7 @@ TEST_F(AxMotionSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
 
 TEST_F(AxMotionSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
-class AxMotionTrace : public AxMotionSweep {
- protected:
-  void SetUp() override {
-    AxMotionSweep::SetUp();
-    StartTrace();
-  }
-  void TearDown() override {
-    StopTrace();
-    AxMotionSweep::TearDown();
-  }
-};
+class AxMotionTrace : public TracedSweep<AxMotionSweep> {};
 
 TEST_F(AxMotionTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 
