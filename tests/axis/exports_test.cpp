@@ -76,12 +76,6 @@ struct Outputs {
 };
 Outputs o;
 
-// Pointer k of a call, or null when k is the one to leave out.
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = 0, kAxisGroup = 1, kEcatGroup = 4, kPtpGroup = 7, kNone = -1 };
 
 using Export = SweepExport;

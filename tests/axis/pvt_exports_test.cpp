@@ -85,11 +85,6 @@ Outputs o;
 
 enum Side : int { kSet = kSweepSet, kPvtGroup = 11 };
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 // Every export, a call with one pointer left out on request, and its record
 // when the card answers status 0x10005 (the table calls fail at the announcement).
 const std::vector<SweepExport>& Exports() {

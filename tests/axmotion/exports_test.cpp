@@ -45,11 +45,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = kSweepSet, kGearGroup = 10, kCamGroup = 13, kPtpsGroup = 18, kNone = kSweepUntraced };
 
 using Export = SweepExport;

@@ -27,11 +27,6 @@ namespace {
 
 constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 struct Outs {
   uint32_t u32[4] = {};
   uint16_t u16[3] = {};

@@ -55,11 +55,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = kSweepSet, kEcat = 4, kNone = kSweepUntraced };
 
 using Export = SweepExport;  // command 0: hand-written work

@@ -54,11 +54,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 // Trace sides: the Set side, the groups of the Get sides, untraced.
 enum Side : int { kSet = kSweepSet, kLocalGroup = 6, kSampleGroup = 8, kMacGroup = 16, kPulseGroup = 17, kNone = kSweepUntraced };
 

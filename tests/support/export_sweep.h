@@ -46,6 +46,12 @@ class RequestSweep : public CardFixture {
   void ExpectEveryRequest(const std::vector<RequestCase>& cases);
 };
 
+// Pointer k of a table's call, or null when k is the one to leave out.
+template <class T>
+T* P(T* p, int k, int nullPtr) {
+  return k == nullPtr ? nullptr : p;
+}
+
 inline constexpr int kSweepSet = 0;        // the Set side: traced whenever tracing is on
 inline constexpr int kSweepUntraced = -1;  // never traced
 
