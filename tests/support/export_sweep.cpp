@@ -8,13 +8,22 @@
 #include <gmock/gmock.h>
 
 #include "lock_holder.h"
-#include "platform/clock.h"
 
 namespace zor::test {
 
-namespace {
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-}  // namespace
+std::vector<SweepExport> SweepTable(const std::vector<SweepExportWords>& all) {
+  std::vector<SweepExport> out;
+  for (const SweepExportWords& e : all) out.push_back({e.name, e.id, e.command, e.pointers, e.side, e.call, e.record});
+  return out;
+}
+
+std::vector<RequestCase> RequestCases(const std::vector<SweepExportWords>& all) {
+  std::vector<RequestCase> out;
+  for (const SweepExportWords& e : all) {
+    out.push_back({e.name, [call = e.call] { return call(0, -1); }, e.words});
+  }
+  return out;
+}
 
 void ExportSweep::SetUp() {
   CardFixture::SetUp();
@@ -46,9 +55,10 @@ void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slo
   EXPECT_THAT(done.get(), ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
   EXPECT_TRUE(DspRequests(1).empty());
+  EXPECT_TRUE(ArmRequests().empty());
 }
 
-void ExportSweep::ExpectCardStatusKeepsOutputs() {
+void ExportSweep::ExpectCardStatusKeepsOutputs(uint16_t fill) {
   const OutputBytes out = Outputs();
   std::vector<unsigned char> before(out.size);
   for (const SweepExport& e : Table()) {
@@ -56,7 +66,7 @@ void ExportSweep::ExpectCardStatusKeepsOutputs() {
     SCOPED_TRACE(e.name);
     // A full answer behind the status: nothing of it may be taken.
     for (uint32_t status : {0x00012345u, 0x00010000u}) {
-      ScriptDsp(e.command, status, std::vector<uint16_t>(270, 0x7777));
+      ScriptDsp(e.command, status, std::vector<uint16_t>(270, fill));
       InitOutputs();
       std::memcpy(before.data(), out.data, out.size);
       EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | (status & 0xFFFFu));
@@ -66,20 +76,16 @@ void ExportSweep::ExpectCardStatusKeepsOutputs() {
 }
 
 void ExportSweep::StartTrace() {
-  platform::ClockHooks hooks;
-  hooks.localTime = FixedTime;
-  platform::SetClockHooks(&hooks);
   for (const SweepExport& e : Table()) {
     if (e.command != 0) ScriptDsp(e.command, 0x00010005);
   }
-  monitor = std::make_unique<TraceMonitor>();
-  ZOR_HookPipeConfig(1);
+  session = std::make_unique<TraceSession>();
+  monitor = &session->monitor;
 }
 
 void ExportSweep::StopTrace() {
-  ZOR_HookPipeConfig(0);
-  monitor.reset();
-  platform::SetClockHooks(nullptr);
+  monitor = nullptr;
+  session.reset();
 }
 
 void ExportSweep::SetGroups(bool on) {
@@ -110,7 +116,7 @@ void ExportSweep::ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings
     for (const SweepExport& e : Table()) {
       SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
       const bool traced = e.side == kSweepSet || (e.side != kSweepUntraced && e.side == group);
-      EXPECT_EQ(!RecordOf([&] { return e.call(0, -1); }).empty(), traced);
+      EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), traced ? std::string("ERROR  ") + kStamp + e.record : "");
     }
   }
 }
