@@ -82,6 +82,8 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_comp.h"
+#include "zor/zor_pt.h"
 #include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
 #include "zor/zor_gear.h"
@@ -89,6 +91,8 @@ enum {
 #include "zor/zor_config.h"
 #include "zor/zor_localio.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
