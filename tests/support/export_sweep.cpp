@@ -100,11 +100,22 @@ std::string ExportSweep::RecordOf(const std::function<ApiRtn()>& call) {
   return monitor->Records().empty() ? "" : monitor->Records().back().text;
 }
 
+namespace {
+// The whole record a call of the table writes: the error tag unless the
+// record's result is 0 (a direct read that the card's status never reaches).
+std::string WholeRecord(const SweepExport& e, const char* stamp) {
+  const std::string text = e.record;
+  const std::string ok = "rtn = 0x0\n\n";
+  const bool failed = text.size() < ok.size() || text.compare(text.size() - ok.size(), ok.size(), ok) != 0;
+  return (failed ? std::string("ERROR  ") : std::string()) + stamp + text;
+}
+}  // namespace
+
 void ExportSweep::ExpectEveryRecord() {
   SetGroups(true);
   for (const SweepExport& e : Table()) {
     SCOPED_TRACE(e.name);
-    const std::string expected = e.side == kSweepUntraced ? "" : std::string("ERROR  ") + kStamp + e.record;
+    const std::string expected = e.side == kSweepUntraced ? "" : WholeRecord(e, kStamp);
     EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), expected);
   }
 }
@@ -116,7 +127,7 @@ void ExportSweep::ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings
     for (const SweepExport& e : Table()) {
       SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
       const bool traced = e.side == kSweepSet || (e.side != kSweepUntraced && e.side == group);
-      EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), traced ? std::string("ERROR  ") + kStamp + e.record : "");
+      EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), traced ? WholeRecord(e, kStamp) : "");
     }
   }
 }
