@@ -2,7 +2,7 @@
 // services (rows of ecat/ecat_rows.h and hand-written ones) and FoE.
 #include "api/ecat_outcome.h"
 #include "api/frame.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat/ecat_rows.h"
 #include "zor/zor_ecat.h"

@@ -2,7 +2,7 @@
 // bare card status or a quiet 0 besides the usual composed result.
 #pragma once
 #include "api/frame.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 
 namespace zor {
 

@@ -2,7 +2,7 @@
 // status, registers, shared memory and SDO.
 #include "api/ecat_outcome.h"
 #include "api/frame.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat/ecat_objects.h"
 #include "ecat/hecat.h"

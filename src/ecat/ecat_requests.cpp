@@ -7,7 +7,7 @@
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "crd/plan.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "request/arm.h"
 
 namespace zor {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "zor/zor_hecat.h"
 
 namespace zor {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "card_fixture.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat_network.h"
 #include "trace_session.h"
