@@ -92,5 +92,6 @@ enum {
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
+#include "zor/zor_crd_direct.h"
 
 #endif
