@@ -18,21 +18,9 @@
 #include "zor/zor.h"
 #endif
 
-/* The coordinate-system codes that these calls share. */
-#if defined(__has_include)
-#if __has_include("zor/zor_crd.h")
+/* ERR_CRD_INDEX, ERR_CRD_SEGMENT and ERR_CRD_DIR are the coordinate
+ * systems' codes. */
 #include "zor/zor_crd.h"
-#define ZOR_CRD_CODES_SHARED 1
-#endif
-#endif
-#ifndef ZOR_CRD_CODES_SHARED
-enum {
-  ERR_CRD_INDEX = 37,
-  ERR_CRD_SEGMENT = 0x521, /* a segment argument out of range */
-  ERR_CRD_DIR = 0x530
-};
-#endif
-#undef ZOR_CRD_CODES_SHARED
 
 enum {
   ERR_MOVECRD_GEOMETRY = 0x5B2, /* the arc cannot be made from the points given */
