@@ -1,6 +1,7 @@
 #include "crd/group.h"
 
 #include <array>
+#include <atomic>
 
 #include "crd/group_rows.h"
 
@@ -8,10 +9,11 @@ namespace zor {
 
 namespace {
 
-// Written only after the card accepted a set-up or a delete; not locked, as
-// a group is set up from one thread at a time.
+// Written only after the card accepted a set-up or a delete.  A group is set
+// up from one thread at a time; the counts are atomic so that a reader on
+// another thread sees an old or a new count, never a torn one.
 struct MultiGroupTable : CardHostState {
-  std::array<int16_t, kMultiGroupCount> axes{};
+  std::array<std::atomic<int16_t>, kMultiGroupCount> axes{};
 };
 
 MultiGroupTable& Table(int32_t card) { return CardHost<MultiGroupTable>(card); }
