@@ -101,6 +101,7 @@ enum {
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
+#include "zor/zor_hecat.h"
 #include "zor/zor_crd_direct.h"
 
 #endif

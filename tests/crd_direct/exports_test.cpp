@@ -42,11 +42,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = kSweepSet, kCrdGroup = 3, kNone = kSweepUntraced };
 
 const char* const kAxLines3 = "pAxArray[0] = 1;\npAxArray[1] = 2;\npAxArray[2] = 3;\n";
@@ -238,8 +233,19 @@ TEST_F(CrdDirectTrace, EveryRecordWithItsGroup) {
   EXPECT_EQ(sent, expected);
 }
 
-// Group 3 opens the group reads; the axis group opens none of them.
-TEST_F(CrdDirectTrace, GetSideOnlyWithItsGroup) { ExpectGetSideOnlyWithItsGroup({0, kCrdGroup, 1}); }
+// Group 3 opens the group reads; the axis group opens none of them.  Only
+// whether a record came is compared (the blanks above lead the next one).
+TEST_F(CrdDirectTrace, GetSideOnlyWithItsGroup) {
+  for (int group : {0, int{kCrdGroup}, 1}) {
+    SetGroups(false);
+    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
+    for (const SweepExport& e : Exports()) {
+      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
+      const bool traced = e.side == kSet || (e.side != kNone && e.side == group);
+      EXPECT_EQ(!RecordOf([&] { return e.call(0, -1); }).empty(), traced);
+    }
+  }
+}
 
 // A set-up group traces one end line per axis; a read that failed shows the
 // caller's variables as they were.
