@@ -102,5 +102,6 @@ enum {
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
 #include "zor/zor_hecat.h"
+#include "zor/zor_crd_direct.h"
 
 #endif
