@@ -87,11 +87,11 @@ void AxesDemo(Demo& demo, int16_t card) {
   const TAxAttriPara attri{10, 5, 2000, 1000000, -1000000};
   const TAxCheckEn checks{1, 1, 1, 1};
   for (uint16_t ax = 0; ax < 2; ++ax) {
-    demo.Call("ZOR_SetAxActive(card, ax, 1)", ZOR_SetAxActive(card, ax, 1));
-    demo.Call("ZOR_SetAxMaxMtPara(card, ax, &limits)", ZOR_SetAxMaxMtPara(card, ax, &limits));
-    demo.Call("ZOR_SetAxAttriPara(card, ax, &attri)", ZOR_SetAxAttriPara(card, ax, &attri));
-    demo.Call("ZOR_SetAxSafeCheck(card, ax, &checks)", ZOR_SetAxSafeCheck(card, ax, &checks));
-    demo.Call("ZOR_SetAxMvPara(card, ax, 200, 2000, 2000)", ZOR_SetAxMvPara(card, ax, 200.0, 2000.0, 2000.0));
+    demo.Call(Text("ZOR_SetAxActive(card, %u, 1)", ax), ZOR_SetAxActive(card, ax, 1));
+    demo.Call(Text("ZOR_SetAxMaxMtPara(card, %u, &limits)", ax), ZOR_SetAxMaxMtPara(card, ax, &limits));
+    demo.Call(Text("ZOR_SetAxAttriPara(card, %u, &attri)", ax), ZOR_SetAxAttriPara(card, ax, &attri));
+    demo.Call(Text("ZOR_SetAxSafeCheck(card, %u, &checks)", ax), ZOR_SetAxSafeCheck(card, ax, &checks));
+    demo.Call(Text("ZOR_SetAxMvPara(card, %u, 200, 2000, 2000)", ax), ZOR_SetAxMvPara(card, ax, 200.0, 2000.0, 2000.0));
   }
   demo.Call("ZOR_ServoOn(card, 0, 2)", ZOR_ServoOn(card, 0, 2));
 
@@ -120,7 +120,8 @@ void AxesDemo(Demo& demo, int16_t card) {
   if (demo.Call("ZOR_GetAxPrfPosEx(card, 0, direct, 2)", ZOR_GetAxPrfPosEx(card, 0, direct, 2)) == 0) {
     std::printf("    planned positions from the status area: %.1f, %.1f\n", direct[0], direct[1]);
   }
-  // Checked on the host: at most 32 axes a direct read.
+  // Checked on the host: at most 32 axes a direct read, so 33 is refused
+  // with ERR_COUNT_RANGE.
   demo.Call("ZOR_GetAxStsEx(card, 0, sts, 33)", ZOR_GetAxStsEx(card, 0, sts, 33), 0x31300041);
   demo.Call("ZOR_ServoOff(card, 0, 2)", ZOR_ServoOff(card, 0, 2));
 }
