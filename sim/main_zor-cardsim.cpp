@@ -1,8 +1,11 @@
-// zor-cardsim --dir DIR --cards 0,1 [--no-map]
+// zor-cardsim --dir DIR --cards 0,1 [--no-map] [--bare]
 //
 // Serves virtual cards from this process until SIGINT or SIGTERM: one
-// interface below DIR per card number given, in that order.  --no-map makes
-// the driver refuse to map window 0 (a `capabilities` file of 0).
+// interface below DIR per card number given, in that order.  Each card
+// answers what a card always answers and carries the demo's stand-ins (axes,
+// Ptps, cam and gear, a small EtherCAT network); --bare leaves the
+// stand-ins out.  --no-map makes the driver refuse to map window 0 (a
+// `capabilities` file of 0).
 #include <signal.h>
 
 #include <cstdio>
@@ -13,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "demo_models.h"
 #include "virtual_card.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zor-cardsim --dir DIR --cards N[,N...] [--no-map]\n");
+  std::fprintf(stderr, "usage: zor-cardsim --dir DIR --cards N[,N...] [--no-map] [--bare]\n");
   return 2;
 }
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
   std::string dir;
   std::string list;
   bool noMap = false;
+  bool bare = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc) {
@@ -51,6 +56,8 @@ int main(int argc, char** argv) {
       list = argv[++i];
     } else if (arg == "--no-map") {
       noMap = true;
+    } else if (arg == "--bare") {
+      bare = true;
     } else {
       return Usage();
     }
@@ -68,6 +75,9 @@ int main(int argc, char** argv) {
 
   try {
     zor::sim::DeviceDir devices(dir, cards);
+    if (!bare) {
+      for (size_t i = 0; i < devices.size(); ++i) zor::sim::InstallDemoModels(devices.card(i));
+    }
     std::printf("zor-cardsim: serving %zu card(s) in %s\n", devices.size(), devices.path().c_str());
     std::fflush(stdout);
     int sig = 0;
