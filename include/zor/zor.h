@@ -31,10 +31,14 @@ enum {
   ERR_VAR_INDEX = 32,
   ERR_CARD_INDEX = 33,
   ERR_AX_INDEX = 35,
+  ERR_IO_INDEX = 40,
   ERR_COUNT_RANGE = 65,
   ERR_SIZE_RANGE = 66,
   ERR_TYPE_RANGE = 68,
   ERR_OFFSET_RANGE = 69,
+  ERR_MODE_RANGE = 70,
+  ERR_FLAG_RANGE = 97,
+  ERR_LEVEL_RANGE = 98,
   ERR_PARAM_RANGE = 128,
   ERR_VEL_RANGE = 256,
   ERR_BOARD_NOT_READY = 0x600, /* the local I/O board is not working (state other than 2) */
@@ -82,6 +86,9 @@ enum {
 /* Each family declares its exports and structures in a header of its own. */
 #include "zor/zor_card.h"
 #include "zor/zor_axis.h"
+#include "zor/zor_comp.h"
+#include "zor/zor_pt.h"
+#include "zor/zor_crd.h"
 #include "zor/zor_ptps.h"
 #include "zor/zor_cam.h"
 #include "zor/zor_gear.h"
@@ -89,6 +96,8 @@ enum {
 #include "zor/zor_config.h"
 #include "zor/zor_localio.h"
 #include "zor/zor_program.h"
+#include "zor/zor_cmdlist.h"
+#include "zor/zor_event.h"
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"

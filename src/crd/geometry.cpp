@@ -27,7 +27,10 @@ int32_t CrdGeoLine(const CrdVec3& start, const CrdVec3& end, CrdLineGeom& out) {
   const CrdVec3 d = end - start;
   out.lineLength = Norm(d);
   if (out.lineLength < 1e-6) return CRD_GEO_DEGENERATE;
-  out.dir = (1.0 / out.lineLength) * d;
+  // Divided, not multiplied by the reciprocal: the card gets the exact
+  // quotients (3/5 is 0.6, not 0.6000000000000001).
+  const double len = out.lineLength;
+  out.dir = {d.x / len, d.y / len, d.z / len};
   return CRD_GEO_OK;
 }
 

@@ -5,23 +5,38 @@
 
 namespace zor {
 
-CrdPlanCtx g_crdPlanCtx[kCrdTableSize];
-CrdSysParams g_crdSysParams[kCrdTableSize];
+CrdPlanCtx& CrdCtxTableView::operator[](int32_t entry) const {
+  return CardHost<CrdCardState>(entry / kCrdTableStride).ctx[entry % kCrdTableStride];
+}
+CrdSysParams& CrdSysTableView::operator[](int32_t entry) const {
+  return CardHost<CrdCardState>(entry / kCrdTableStride).sys[entry % kCrdTableStride];
+}
 
 CrdPlanCtx* CrdCtx(int32_t card, int32_t crdNo) {
-  const int32_t i = CrdTableIndex(card, crdNo);
-  return i < 0 ? nullptr : &g_crdPlanCtx[i];
+  if (CrdTableIndex(card, crdNo) < 0) return nullptr;
+  return &CardHost<CrdCardState>(card).ctx[crdNo];
 }
 
 CrdSysParams* CrdSys(int32_t card, int32_t crdNo) {
-  const int32_t i = CrdTableIndex(card, crdNo);
-  return i < 0 ? nullptr : &g_crdSysParams[i];
+  if (CrdTableIndex(card, crdNo) < 0) return nullptr;
+  return &CardHost<CrdCardState>(card).sys[crdNo];
 }
 
 void CrdPlanEmpty(CrdPlanCtx& ctx) {
   ctx.count = 0;
   ctx.head = 0;
   ctx.tail = 0;
+  ctx.full = 0;
+}
+
+void CrdPlanDropNewest(CrdPlanCtx& ctx, uint32_t n) {
+  if (!ctx.window || n == 0) return;
+  if (n >= ctx.count) {
+    CrdPlanEmpty(ctx);
+    return;
+  }
+  ctx.count -= n;
+  ctx.tail = static_cast<int32_t>((static_cast<int64_t>(ctx.head) + ctx.count) % ctx.capacity);
   ctx.full = 0;
 }
 

@@ -1,13 +1,15 @@
 // Host-side planner of the coordinate systems: the segment record, the
 // planning context with its look-ahead window (a ring of records), and the
-// per-system tables.  Every table has 4 cards x 9 entries; system crdNo
-// (0..7) of card `card` (0..3) is entry card * 9 + crdNo, the ninth entry of
-// each card is never used.  Nothing here talks to the card.
+// per-system tables.  Each card's systems live in the card's host record
+// (9 entries, the ninth never used); seen as one flat table, system crdNo
+// (0..7) of card `card` (0..3) is entry card * 9 + crdNo.  Nothing here
+// talks to the card.
 #pragma once
 #include "channel/card.h"
 #include <cstdint>
 #include <memory>
 
+#include "channel/card.h"
 #include "crd/vec.h"
 
 namespace zor {
@@ -215,8 +217,30 @@ struct CrdSysParams {
   uint16_t turnCoefRestorePending;
 };
 
-extern CrdPlanCtx g_crdPlanCtx[kCrdTableSize];
-extern CrdSysParams g_crdSysParams[kCrdTableSize];
+// What the transfer keeps between the before-step and the after-step of
+// one segment call: the records and the programmed end the call started from.
+struct CrdCallMark {
+  uint32_t countBefore;
+  CrdVec3 progEndBefore;
+};
+
+// The coordinate systems of one card.
+struct CrdCardState : CardHostState {
+  CrdPlanCtx ctx[kCrdTableStride]{};
+  CrdSysParams sys[kCrdTableStride]{};
+  CrdCallMark mark[kCrdTableStride]{};
+};
+
+// The per-card records seen as one flat table, entry card * 9 + crdNo
+// (0 <= entry < kCrdTableSize).
+struct CrdCtxTableView {
+  CrdPlanCtx& operator[](int32_t entry) const;
+};
+struct CrdSysTableView {
+  CrdSysParams& operator[](int32_t entry) const;
+};
+inline constexpr CrdCtxTableView g_crdPlanCtx{};
+inline constexpr CrdSysTableView g_crdSysParams{};
 
 // Table entry of (card, crdNo), or -1 when card is not 0..3 or crdNo not 0..7.
 constexpr int32_t CrdTableIndex(int32_t card, int32_t crdNo) {
@@ -256,6 +280,8 @@ void CrdPlanPopOldest(CrdPlanCtx& ctx);
 int32_t CrdPlanPop(CardIdx card, uint16_t crdNo);
 // Empties the ring; the window stays.
 void CrdPlanEmpty(CrdPlanCtx& ctx);
+// Drops the n newest records (all when n >= count).
+void CrdPlanDropNewest(CrdPlanCtx& ctx, uint32_t n);
 // capacity - count in 16 bits; without a window count counts as -1.
 int16_t CrdPlanFreeSlots(const CrdPlanCtx& ctx);
 

@@ -23,7 +23,7 @@ uint16_t DeclareVariable(uint16_t typeKw, const char (&name)[32], uint16_t array
   NameIndex& index = local ? g.Current().localIndex : g.globalIndex;
   const uint32_t addr = table.empty() ? 0u : uint32_t{table.back().addr} + table.back().slots;
   if (addr + slots - 1 >= kPageSlots) {
-    RaiseError(local ? 7 : 6, 1);
+    RaiseError(local ? kErrTooManyLocals : kErrTooManyGlobals, 1);
     return 1;
   }
   Symbol s;
@@ -49,44 +49,28 @@ uint16_t ArraySize(uint16_t* size) {
     if (const Define* d = FindDefine(tok.text)) {
       ok = DefineValue(*d, &v) == 0;
     } else {
-      RaiseError(27, 0);
+      RaiseError(kErrNameUndefined, 0);
     }
   } else if (IsEnd(tok)) {
-    RaiseError(4, 1);
+    RaiseError(kErrUnexpectedEnd, 1);
   }
-  if (!ok || v.type != TYPE_INT || v.intValue < 1) {
-    RaiseError(16, 1);
-    return 1;
-  }
+  if (!ok || v.type != TYPE_INT || v.intValue < 1) return Fail(kErrArraySize);
   if (static_cast<uint32_t>(v.intValue) > kPageSlots) {  // would not fit a page, nor the size word
-    RaiseError(14, 1);
-    return 1;
+    return Fail(kErrFormatLimit);
   }
   NextToken(&tok);
-  if (tok.code != TOK_RBRACKET) {
-    RaiseError(42, 1);
-    return 1;
-  }
+  if (tok.code != TOK_RBRACKET) return Fail(kErrRBracket);
   *size = static_cast<uint16_t>(v.intValue);
   return 0;
 }
 
 // After 'name ('.
 uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
-  if (g.inFunction) {
-    RaiseError(12, 1);
-    return 1;
-  }
+  if (g.inFunction) return Fail(kErrNestedFunction);
   for (uint32_t i = 0; i < g.functionCount; ++i) {
-    if (std::strcmp(g.functions[i].name, name) == 0) {
-      RaiseError(13, 1);
-      return 1;
-    }
+    if (std::strcmp(g.functions[i].name, name) == 0) return Fail(kErrNameUsed);
   }
-  if (g.functionCount == kMaxFunctions) {
-    RaiseError(10, 1);
-    return 1;
-  }
+  if (g.functionCount == kMaxFunctions) return Fail(kErrTooManyFunctions);
   ++g.functionCount;
   Function& f = g.Current();
   CopyName(f.name, name);
@@ -99,10 +83,7 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
   NextToken(&tok);
   if (tok.code != TOK_RPAREN) {
     for (;;) {
-      if (f.paramCount == kMaxParams) {
-        RaiseError(50, 1);
-        return 1;
-      }
+      if (f.paramCount == kMaxParams) return Fail(kErrTooManyParams);
       if (tok.code != KW_INT && tok.code != KW_DOUBLE) {
         RaiseUnexpected(tok);
         return 1;
@@ -115,20 +96,17 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
       f.paramType[f.paramCount++] = typeKw == KW_DOUBLE ? TYPE_DOUBLE : TYPE_INT;
       NextToken(&tok);
       if (tok.code == TOK_RPAREN) break;
-      if (tok.code != TOK_COMMA) {
-        RaiseError(39, 1);
-        return 1;
-      }
+      if (tok.code != TOK_COMMA) return Fail(kErrRParen);
       NextToken(&tok);
     }
   }
   NextToken(&tok);
   if (tok.code != TOK_LBRACE) {
     if (IsEnd(tok)) {
-      RaiseError(4, 1);
+      RaiseError(kErrUnexpectedEnd, 1);
     } else {
-      if (tok.code != TOK_ERROR) RaiseError(5, 0);
-      RaiseError(40, 1);
+      if (tok.code != TOK_ERROR) RaiseError(kErrUnexpectedToken, 0);
+      RaiseError(kErrLBrace, 1);
     }
     return 1;
   }
@@ -144,18 +122,12 @@ uint16_t DeclareFunction(uint16_t returnType, const char (&name)[32]) {
 
 // After '#' and 'define'.
 uint16_t DefineConstant() {
-  if (g.defineCount == kMaxDefines) {
-    RaiseError(8, 1);
-    return 1;
-  }
+  if (g.defineCount == kMaxDefines) return Fail(kErrTooManyDefines);
   Token name;
   NextToken(&name);
   if (ExpectToken(name, TOK_NAME)) return 1;
   if (CheckDuplicate(name.text)) return 1;
-  if (FindDefine(name.text)) {
-    RaiseError(13, 1);
-    return 1;
-  }
+  if (FindDefine(name.text)) return Fail(kErrNameUsed);
   Token tok;
   NextToken(&tok);
   uint16_t sign = 1;
@@ -163,10 +135,7 @@ uint16_t DefineConstant() {
     sign = 0xFFFF;
     NextToken(&tok);
   }
-  if (tok.code != TOK_NUMBER) {
-    RaiseError(35, 1);
-    return 1;
-  }
+  if (tok.code != TOK_NUMBER) return Fail(kErrDefineNumber);
   Define& d = g.defines[g.defineCount++];
   CopyName(d.name, name.text);
   CopyName(d.valueText, tok.text);
@@ -218,8 +187,7 @@ uint16_t LiteralValue(const char* text, Operand* out) {
     double v = 0;
     const auto r = std::from_chars(text, text + len, v, std::chars_format::fixed);
     if (r.ec != std::errc{} || !(v <= 2147483647.0)) {
-      RaiseError(26, 1);
-      return 1;
+      return Fail(kErrLiteralRange);
     }
     out->type = TYPE_DOUBLE;
     out->realValue = v;
@@ -229,26 +197,17 @@ uint16_t LiteralValue(const char* text, Operand* out) {
   uint64_t v = 0;
   const bool hex = std::memchr(text, 'x', len) || std::memchr(text, 'X', len);
   if (hex) {
-    if (len >= 11) {
-      RaiseError(26, 1);
-      return 1;
-    }
+    if (len >= 11) return Fail(kErrLiteralRange);
     for (size_t i = 2; i < len; ++i) {
       const char c = text[i];
       const int d = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
       v = v * 16 + static_cast<uint64_t>(d);
     }
   } else {
-    if (len > 10) {
-      RaiseError(26, 1);
-      return 1;
-    }
+    if (len > 10) return Fail(kErrLiteralRange);
     for (size_t i = 0; i < len; ++i) v = v * 10 + static_cast<uint64_t>(text[i] - '0');
   }
-  if (v > 0x7FFFFFFFu) {
-    RaiseError(26, 1);
-    return 1;
-  }
+  if (v > 0x7FFFFFFFu) return Fail(kErrLiteralRange);
   out->intValue = static_cast<int32_t>(v);
   return 0;
 }
@@ -288,10 +247,7 @@ uint16_t CheckDuplicate(const char (&name)[32]) {
   } else {
     for (uint32_t i = 0; !clash && i < g.functionCount; ++i) clash = has(g.functions[i].localIndex);
   }
-  if (clash) {
-    RaiseError(13, 1);
-    return 1;
-  }
+  if (clash) return Fail(kErrNameUsed);
   return 0;
 }
 
@@ -311,16 +267,10 @@ uint16_t TypedDeclaration(const Token& typeKw) {
       if (ArraySize(&size)) return 1;
       NextToken(&tok);
     }
-    if (tok.code != TOK_SEMI && tok.code != TOK_COMMA) {
-      RaiseError(41, 1);
-      return 1;
-    }
+    if (tok.code != TOK_SEMI && tok.code != TOK_COMMA) return Fail(kErrSemicolon);
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, size)) return 1;
     if (tok.code == TOK_SEMI) {
-      if (g.labelPending) {
-        RaiseError(11, 1);
-        return 1;
-      }
+      if (g.labelPending) return Fail(kErrLabelWithoutInstr);
       return 0;
     }
     first = false;
@@ -333,23 +283,18 @@ uint16_t StructDeclaration(const Token& typeKw) {
     NextToken(&name);
     if (name.code != TOK_NAME) {
       RaiseUnexpected(name);
-      if (IsEnd(name)) RaiseError(41, 1);
-      return 1;
+      if (IsEnd(name)) return Fail(kErrSemicolon);
     }
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, 0)) return 1;
     Token tok;
     NextToken(&tok);
     if (tok.code == TOK_SEMI) {
-      if (g.labelPending) {
-        RaiseError(11, 1);
-        return 1;
-      }
+      if (g.labelPending) return Fail(kErrLabelWithoutInstr);
       return 0;
     }
     if (tok.code == TOK_COMMA) continue;
-    if (IsEnd(tok)) RaiseError(4, 1);
-    RaiseError(41, 1);
-    return 1;
+    if (IsEnd(tok)) RaiseError(kErrUnexpectedEnd, 1);
+    return Fail(kErrSemicolon);
   }
 }
 
@@ -359,39 +304,26 @@ uint16_t VoidDeclaration() {
   if (ExpectToken(name, TOK_NAME)) return 1;
   Token tok;
   NextToken(&tok);
-  if (tok.code != TOK_LPAREN) {
-    RaiseError(38, 1);
-    return 1;
-  }
+  if (tok.code != TOK_LPAREN) return Fail(kErrLParen);
   return DeclareFunction(TYPE_VOID, name.text);
 }
 
 uint16_t HashOrBrace(const Token& tok) {
   if (tok.code == TOK_RBRACE) {
-    if (!g.inFunction) {
-      RaiseError(24, 1);
-      return 1;
-    }
-    if (g.labelPending) {
-      RaiseError(25, 1);
-      return 1;
-    }
+    if (!g.inFunction) return Fail(kErrBraceOutside);
+    if (g.labelPending) return Fail(kErrLabelWithoutInstrAtEnd);
     Function& f = g.Current();
     g.inFunction = false;
     f.labelsVisible = f.labelsDefined;
     f.instrCount = static_cast<uint16_t>(g.instrCounter);  // at most kMaxInstructions
     return 0;
   }
-  if (g.inFunction) {
-    RaiseError(23, 1);
-    return 1;
-  }
+  if (g.inFunction) return Fail(kErrHashInFunction);
   Token kw;
   NextToken(&kw);
   if (kw.code == KW_INCLUDE) return Include();
   if (kw.code == KW_DEFINE) return DefineConstant();
-  RaiseError(34, 1);
-  return 1;
+  return Fail(kErrHashDirective);
 }
 
 // One pass over the source; true on success.
@@ -400,7 +332,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
   g.srcDir = DirName(path);
   g.level[0].path = path;  // an unreadable source is reported against its own path
   if (!OpenLevel(0, path)) {
-    RaiseError(22, 1);
+    RaiseError(kErrCannotOpen, 1);
     CloseAll();
     return false;
   }
@@ -413,7 +345,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     if (c == TOK_ERROR) break;
     if (c == TOK_INCLUDE_END || c == TOK_EOF) {
       if (g.inFunction) {
-        RaiseError(4, 1);
+        RaiseError(kErrUnexpectedEnd, 1);
         break;
       }
       if (c == TOK_EOF) {
@@ -424,7 +356,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     }
     if (IsKeyword(c)) {
       if (c == KW_INCLUDE || c == KW_DEFINE || c == KW_ABS || c == KW_FABS) {
-        RaiseError(32, 1);
+        RaiseError(kErrNoStatement, 1);
         fail = 1;
       } else {
         fail = Statement(tok);
@@ -434,7 +366,7 @@ bool CompilePass(const std::string& path, uint16_t pass) {
     } else if (c == TOK_NAME) {
       fail = NameStatement(tok.text);
     } else {
-      RaiseError(32, 1);
+      RaiseError(kErrNoStatement, 1);
       fail = 1;
     }
     if (fail) break;

@@ -75,7 +75,7 @@ const Symbol* ReadVariableName() {
   NextToken(&name);
   if (ExpectToken(name, TOK_NAME)) return nullptr;
   const Symbol* sym = FindSymbol(name.text);
-  if (sym == nullptr) RaiseError(27, 0);
+  if (sym == nullptr) RaiseError(kErrNameUndefined, 0);
   return sym;
 }
 
@@ -96,7 +96,7 @@ uint16_t InputValueFrom(const Token& first, Operand* out, uint16_t type) {
     } else if (t.code == TOK_NAME) {
       const Define* d = FindDefine(t.text);
       if (d == nullptr) {
-        RaiseError(27, 0);
+        RaiseError(kErrNameUndefined, 0);
         return 1;
       }
       if (DefineValue(*d, out)) return 1;
@@ -114,7 +114,7 @@ uint16_t InputValueFrom(const Token& first, Operand* out, uint16_t type) {
     } else {
       const Symbol* sym = FindSymbol(first.text);
       if (sym == nullptr) {
-        RaiseError(27, 0);
+        RaiseError(kErrNameUndefined, 0);
         return 1;
       }
       if (VariableOperand(*sym, out)) return 1;
@@ -122,12 +122,12 @@ uint16_t InputValueFrom(const Token& first, Operand* out, uint16_t type) {
     }
   } else {
     RaiseUnexpected(first);
-    if (first.code == TOK_RPAREN) RaiseError(43, 0);
+    if (first.code == TOK_RPAREN) RaiseError(kErrArgumentMissing, 0);
     return 1;
   }
   if (literal && type == TYPE_DOUBLE) ToDouble(out);
   if (type != EXPECT_EITHER && out->type != type) {
-    RaiseError(19, 0);
+    RaiseError(kErrTypeMismatch, 0);
     return 1;
   }
   return 0;
@@ -138,10 +138,10 @@ uint16_t VariableRef(Operand* out, uint16_t type) {
   NextToken(&tok);
   if (tok.code != TOK_AMP) {
     if (IsEnd(tok)) {
-      RaiseError(4, 1);
+      RaiseError(kErrUnexpectedEnd, 1);
     } else {
-      if (tok.code != TOK_ERROR) RaiseError(5, 0);
-      RaiseError(44, 0);
+      if (tok.code != TOK_ERROR) RaiseError(kErrUnexpectedToken, 0);
+      RaiseError(kErrAmpersand, 0);
     }
     return 1;
   }
@@ -152,10 +152,7 @@ uint16_t VariableRef(Operand* out, uint16_t type) {
   } else {
     *out = FromSymbol(*sym);
   }
-  if (out->type != type) {
-    RaiseError(19, 1);
-    return 1;
-  }
+  if (out->type != type) return Fail(kErrTypeMismatch);
   return 0;
 }
 
@@ -165,8 +162,7 @@ uint16_t Index(const Operand& array, Operand* out, uint16_t arraySlots, uint16_t
     NextToken(&tok);
     if (tok.code != TOK_LBRACKET) {
       RaiseUnexpected(tok);
-      RaiseError(47, 1);
-      return 1;
+      return Fail(kErrLBracket);
     }
   }
   NextToken(&tok);
@@ -180,41 +176,30 @@ uint16_t Index(const Operand& array, Operand* out, uint16_t arraySlots, uint16_t
     } else {
       var = FindSymbol(tok.text);
       if (var == nullptr) {
-        RaiseError(27, 0);
+        RaiseError(kErrNameUndefined, 0);
         return 1;
       }
     }
   } else {
     RaiseUnexpected(tok);
-    RaiseError(48, 1);
-    return 1;
+    return Fail(kErrIndexKind);
   }
   Operand r = array;
   if (var) {
     if (!((var->kind == KIND_LOCAL || var->kind == KIND_GLOBAL) && var->type == TYPE_INT)) {
-      RaiseError(18, 1);
-      return 1;
+      return Fail(kErrIndexNotInt);
     }
     r.indexed = 1;
     r.indexKind = var->kind;
     r.indexAddr = var->addr;
   } else {
-    if (v.type != TYPE_INT) {
-      RaiseError(18, 1);
-      return 1;
-    }
-    if (v.intValue < 0 || v.intValue >= arraySlots) {
-      RaiseError(17, 1);
-      return 1;
-    }
+    if (v.type != TYPE_INT) return Fail(kErrIndexNotInt);
+    if (v.intValue < 0 || v.intValue >= arraySlots) return Fail(kErrIndexOutside);
     r.kind = array.kind == KIND_GLOBAL_ARRAY ? KIND_GLOBAL : KIND_LOCAL;
     r.addr = static_cast<uint16_t>(array.addr + v.intValue);
   }
   NextToken(&tok);
-  if (tok.code != TOK_RBRACKET) {
-    RaiseError(42, 1);
-    return 1;
-  }
+  if (tok.code != TOK_RBRACKET) return Fail(kErrRBracket);
   *out = r;
   return 0;
 }
@@ -226,7 +211,7 @@ uint16_t Field(const Operand& base, Operand* out, uint16_t readDot) {
     case TYPE_TRAP: fields = kTrapFields; n = std::size(kTrapFields); break;
     case TYPE_PID: fields = kPidFields; n = std::size(kPidFields); break;
     case TYPE_JOG: fields = kJogFields; n = std::size(kJogFields); break;
-    default: RaiseError(0, 1); return 1;
+    default: RaiseError(kErrUnsupported, 1); return 1;
   }
   Token tok;
   if (!readDot) {
@@ -248,10 +233,9 @@ uint16_t Field(const Operand& base, Operand* out, uint16_t readDot) {
       }
     }
   } else if (IsEnd(tok)) {
-    RaiseError(4, 1);
+    RaiseError(kErrUnexpectedEnd, 1);
   }
-  RaiseError(29, 1);
-  return 1;
+  return Fail(kErrNoSuchField);
 }
 
 uint16_t BuiltinCall(uint16_t opcode) {
@@ -260,8 +244,7 @@ uint16_t BuiltinCall(uint16_t opcode) {
   NextToken(&tok);
   if (tok.code != TOK_LPAREN) {
     ExpectToken(tok, TOK_LPAREN);
-    RaiseError(38, 1);
-    return 1;
+    return Fail(kErrLParen);
   }
   Operand args[6];
   uint16_t widths[6];
@@ -270,7 +253,7 @@ uint16_t BuiltinCall(uint16_t opcode) {
     if (i > 0) {
       NextToken(&tok);
       if (tok.code != TOK_COMMA) {
-        if (tok.code == TOK_RPAREN) RaiseError(43, 0);
+        if (tok.code == TOK_RPAREN) RaiseError(kErrArgumentMissing, 0);
         else ExpectToken(tok, TOK_COMMA);
         return 1;
       }
@@ -286,15 +269,9 @@ uint16_t BuiltinCall(uint16_t opcode) {
     if (fail) return 1;
   }
   NextToken(&tok);
-  if (ExpectToken(tok, TOK_RPAREN)) {
-    RaiseError(39, 1);
-    return 1;
-  }
+  if (ExpectToken(tok, TOK_RPAREN)) return Fail(kErrRParen);
   NextToken(&tok);
-  if (ExpectToken(tok, TOK_SEMI)) {
-    RaiseError(41, 1);
-    return 1;
-  }
+  if (ExpectToken(tok, TOK_SEMI)) return Fail(kErrSemicolon);
   if (b->swap) {
     std::swap(args[1], args[2]);
     std::swap(widths[1], widths[2]);
@@ -304,8 +281,7 @@ uint16_t BuiltinCall(uint16_t opcode) {
 
 uint16_t Emit(uint16_t opcode, int n, const Operand* operands, const uint16_t* widths, const uint8_t* order) {
   if (g.instrCounter >= kMaxInstructions) {  // the count is one word in the image
-    RaiseError(14, 1);
-    return 1;
+    return Fail(kErrFormatLimit);
   }
   if (g.labelPending) {
     Function& f = g.Current();

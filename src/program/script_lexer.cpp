@@ -143,7 +143,7 @@ uint16_t CheckNumber(Token* tok) {
     tok->numberKind = 2;
   }
   if (!ok) {
-    RaiseError(3, 1);
+    RaiseError(kErrMalformedNumber, 1);
     tok->code = TOK_ERROR;
     tok->numberKind = 0;
     return 0;
@@ -304,7 +304,7 @@ void NextToken(Token* out) {
     ended:
       words.Finish();
       if (tooLong) {
-        RaiseError(2, 1);
+        RaiseError(kErrTooLong, 1);
         out->code = TOK_ERROR;
       } else if (number) {
         out->code = TOK_NUMBER;
@@ -335,7 +335,7 @@ void NextToken(Token* out) {
     } else {
       code = SingleCharCode(c);
       if (code == 0) {
-        RaiseError(1, 1);
+        RaiseError(kErrIllegalChar, 1);
         code = TOK_ERROR;
       }
     }
@@ -355,6 +355,11 @@ void RaiseError(uint16_t code, uint16_t final) {
   e.final = final;
 }
 
+uint16_t Fail(uint16_t code) {
+  RaiseError(code, 1);
+  return 1;
+}
+
 uint16_t ExpectToken(const Token& tok, uint16_t code) {
   if (tok.code == code) return 0;
   RaiseUnexpected(tok);
@@ -362,8 +367,8 @@ uint16_t ExpectToken(const Token& tok, uint16_t code) {
 }
 
 void RaiseUnexpected(const Token& t) {
-  if (IsEnd(t)) RaiseError(4, 1);
-  else if (t.code != TOK_ERROR) RaiseError(5, 0);
+  if (IsEnd(t)) RaiseError(kErrUnexpectedEnd, 1);
+  else if (t.code != TOK_ERROR) RaiseError(kErrUnexpectedToken, 0);
 }
 
 bool OpenLevel(uint16_t lvl, const std::string& path) {
@@ -410,42 +415,27 @@ uint16_t Include() {
   NextToken(&tok);
   if (tok.code != TOK_QUOTE) {
     ExpectToken(tok, TOK_QUOTE);
-    RaiseError(36, 1);
-    return 1;
+    return Fail(kErrIncludeQuotes);
   }
   Token first;
   NextToken(&first);
   if (first.code != TOK_NAME) {
     ExpectToken(first, TOK_NAME);
-    RaiseError(37, 1);
-    return 1;
+    return Fail(kErrIncludeName);
   }
   NextToken(&tok);
-  if (tok.code != TOK_DOT) {
-    RaiseError(37, 1);
-    return 1;
-  }
+  if (tok.code != TOK_DOT) return Fail(kErrIncludeName);
   Token second;
   NextToken(&second);
-  if (second.code != TOK_NAME) {
-    RaiseError(37, 1);
-    return 1;
-  }
+  if (second.code != TOK_NAME) return Fail(kErrIncludeName);
   NextToken(&tok);
-  if (tok.code != TOK_QUOTE) {
-    RaiseError(36, 1);
-    return 1;
-  }
-  if (g.depth == 1) {
-    RaiseError(21, 1);
-    return 1;
-  }
+  if (tok.code != TOK_QUOTE) return Fail(kErrIncludeQuotes);
+  if (g.depth == 1) return Fail(kErrNestedInclude);
   const std::string path = g.srcDir + first.text + "." + second.text;
   g.depth = 1;
   if (!OpenLevel(1, path)) {
     g.depth = 0;  // reported at the include line of the main source
-    RaiseError(22, 1);
-    return 1;
+    return Fail(kErrCannotOpen);
   }
   return 0;
 }

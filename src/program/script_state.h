@@ -61,8 +61,67 @@ struct State {
 extern State g;
 
 // Reader and lexer.
+// Compile errors, by the number that TWrongInfo's message is looked up with.
+enum CompileError : uint16_t {
+  kErrUnsupported = 0,
+  kErrIllegalChar = 1,
+  kErrTooLong = 2,
+  kErrMalformedNumber = 3,
+  kErrUnexpectedEnd = 4,
+  kErrUnexpectedToken = 5,
+  kErrTooManyGlobals = 6,
+  kErrTooManyLocals = 7,
+  kErrTooManyDefines = 8,
+  kErrTooManyLabels = 9,
+  kErrTooManyFunctions = 10,
+  kErrLabelWithoutInstr = 11,
+  kErrNestedFunction = 12,
+  kErrNameUsed = 13,
+  kErrFormatLimit = 14,
+  kErrOutsideFunction = 15,
+  kErrArraySize = 16,
+  kErrIndexOutside = 17,
+  kErrIndexNotInt = 18,
+  kErrTypeMismatch = 19,
+  kErrLabelUndefined = 20,
+  kErrNestedInclude = 21,
+  kErrCannotOpen = 22,
+  kErrHashInFunction = 23,
+  kErrBraceOutside = 24,
+  kErrLabelWithoutInstrAtEnd = 25,
+  kErrLiteralRange = 26,
+  kErrNameUndefined = 27,
+  kErrOperatorExpected = 28,
+  kErrNoSuchField = 29,
+  kErrAssignOutside = 30,
+  kErrAssignTarget = 31,
+  kErrNoStatement = 32,
+  kErrScriptCall = 33,
+  kErrHashDirective = 34,
+  kErrDefineNumber = 35,
+  kErrIncludeQuotes = 36,
+  kErrIncludeName = 37,
+  kErrLParen = 38,
+  kErrRParen = 39,
+  kErrLBrace = 40,
+  kErrSemicolon = 41,
+  kErrRBracket = 42,
+  kErrArgumentMissing = 43,
+  kErrAmpersand = 44,
+  kErrReturnGoto = 45,
+  kErrGotoLabel = 46,
+  kErrLBracket = 47,
+  kErrIndexKind = 48,
+  kErrRightHandSide = 49,
+  kErrTooManyParams = 50,
+};
+
 void NextToken(Token* out);
+// Records the first error of a pass (final 1: the one reported, later ones
+// do not replace it).
 void RaiseError(uint16_t code, uint16_t final);
+// A final error, as the failing function's result (1).
+uint16_t Fail(uint16_t code);
 uint16_t ExpectToken(const Token& tok, uint16_t code);
 // An unexpected token: 4 at the end of a file, else a provisional 5 (nothing
 // after a lexical error, which is already recorded).

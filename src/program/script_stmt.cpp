@@ -80,7 +80,7 @@ uint16_t Operand1(const Token& t, Operand* out, bool varFirst, bool* literal) {
     return VariableOperand(*sym, out);
   }
   if (d) return DefineValue(*d, out);
-  RaiseError(27, 0);
+  RaiseError(kErrNameUndefined, 0);
   return 1;
 }
 
@@ -92,7 +92,7 @@ uint16_t Negated(const Token& t, Operand* out) {
   } else if (const Define* d = t.code == TOK_NAME ? FindDefine(t.text) : nullptr) {
     if (DefineValue(*d, out)) return 1;
   } else {
-    if (t.code == TOK_NAME) RaiseError(27, 0);
+    if (t.code == TOK_NAME) RaiseError(kErrNameUndefined, 0);
     else RaiseUnexpected(t);
     return 1;
   }
@@ -124,17 +124,11 @@ uint16_t Binary(Operand first, bool firstLiteral, const Operand& target) {
   NextToken(&tok);
   if (tok.code == TOK_SEMI) {
     if (firstLiteral && target.type == TYPE_DOUBLE) ToDouble(&first);
-    if (first.type != target.type) {
-      RaiseError(19, 1);
-      return 1;
-    }
+    if (first.type != target.type) return Fail(kErrTypeMismatch);
     return EmitCopy(first, target);
   }
   const uint16_t op = OperatorCode(tok.code);
-  if (op == 0) {
-    RaiseError(28, 1);
-    return 1;
-  }
+  if (op == 0) return Fail(kErrOperatorExpected);
   Token t;
   NextToken(&t);
   Operand second;
@@ -145,126 +139,109 @@ uint16_t Binary(Operand first, bool firstLiteral, const Operand& target) {
   } else if (Operand1(t, &second, false, &literal)) {
     return 1;
   }
-  if (Expect(TOK_SEMI, 41)) return 1;
-  if (!TypesAgree(op, &first, &second, target.type)) {
-    RaiseError(19, 1);
-    return 1;
-  }
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
+  if (!TypesAgree(op, &first, &second, target.type)) return Fail(kErrTypeMismatch);
   return EmitOperate(op, first, second, target);
 }
 
-uint16_t Assignment(const Operand& target) {
+// target = !v; or target = ~v;
+uint16_t AssignNot(uint16_t op, const Operand& target) {
+  if (target.type != TYPE_INT) return Fail(kErrTypeMismatch);
+  Token v;
+  NextToken(&v);
+  Operand a;
+  bool literal;
+  if (Operand1(v, &a, true, &literal)) return 1;
+  if (a.type != TYPE_INT) return Fail(kErrTypeMismatch);
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
+  return EmitOperate(op == TOK_NOT ? OP_NOT : OP_INV, a, IntLiteral(0), target);
+}
+
+// target = abs(v); or fabs(v): a literal or define is folded into a copy.
+uint16_t AssignAbs(uint16_t kw, const Operand& target) {
+  const uint16_t need = kw == KW_ABS ? TYPE_INT : TYPE_DOUBLE;
+  if (target.type != need) return Fail(kErrTypeMismatch);
+  if (Expect(TOK_LPAREN, kErrLParen)) return 1;
+  Token v;
+  NextToken(&v);
+  Operand a;
+  bool copy = true;
+  if (v.code == TOK_NUMBER) {
+    if (LiteralValue(v.text, &a)) return 1;
+  } else if (const Define* d = v.code == TOK_NAME ? FindDefine(v.text) : nullptr) {
+    if (DefineValue(*d, &a)) return 1;
+    a.intValue = a.intValue < 0 ? -a.intValue : a.intValue;
+    a.realValue = std::fabs(a.realValue);
+  } else if (v.code == TOK_NAME) {
+    const Symbol* sym = FindSymbol(v.text);
+    if (sym == nullptr) {
+      RaiseError(kErrNameUndefined, 0);
+      return 1;
+    }
+    if (VariableOperand(*sym, &a)) return 1;
+    copy = false;
+  } else {
+    RaiseUnexpected(v);
+    return 1;
+  }
+  if (copy && need == TYPE_DOUBLE) ToDouble(&a);
+  if (a.type != need) return Fail(kErrTypeMismatch);
+  if (Expect(TOK_RPAREN, kErrRParen) || Expect(TOK_SEMI, kErrSemicolon)) return 1;
+  return copy ? EmitCopy(a, target) : EmitOperate(OP_ABS, a, IntLiteral(0), target);
+}
+
+// target = (int)v; or (double)v;
+uint16_t AssignCast(const Operand& target) {
+  Token kw;
+  NextToken(&kw);
+  if (kw.code != KW_INT && kw.code != KW_DOUBLE) return Fail(kErrRightHandSide);
+  if (Expect(TOK_RPAREN, kErrRParen)) return 1;
+  if ((kw.code == KW_DOUBLE ? TYPE_DOUBLE : TYPE_INT) != target.type) return Fail(kErrTypeMismatch);
+  const Symbol* sym = ReadVariableName();
+  if (sym == nullptr) return 1;
+  Operand src;
+  if (VariableOperand(*sym, &src)) return 1;
+  if (src.type != TYPE_INT && src.type != TYPE_DOUBLE) return Fail(kErrTypeMismatch);
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
+  return EmitCopy(src, target);
+}
+
+// target = -literal ...; or target = -v; (0 - v)
+uint16_t AssignNegated(const Operand& target) {
   const uint16_t t = target.type;
+  Token v;
+  NextToken(&v);
+  const Define* d = v.code == TOK_NAME ? FindDefine(v.text) : nullptr;
+  if (v.code == TOK_NUMBER || d) {
+    Operand first;
+    if (Negated(v, &first)) return 1;
+    return Binary(first, true, target);
+  }
+  if (v.code != TOK_NAME) return Fail(kErrRightHandSide);
+  const Symbol* sym = FindSymbol(v.text);
+  if (sym == nullptr) {
+    RaiseError(kErrNameUndefined, 0);
+    return 1;
+  }
+  Operand a;
+  if (VariableOperand(*sym, &a)) return 1;
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
+  if (a.type != t) return Fail(kErrTypeMismatch);
+  const Operand zero = t == TYPE_DOUBLE ? RealLiteral(0) : IntLiteral(0);
+  return EmitOperate(OP_SUB, zero, a, target);
+}
+
+// The right-hand side of an assignment, by its first token.
+uint16_t Assignment(const Operand& target) {
   Token tok;
   NextToken(&tok);
   switch (tok.code) {
     case TOK_NOT:
-    case TOK_TILDE: {
-      if (t != TYPE_INT) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      Token v;
-      NextToken(&v);
-      Operand a;
-      bool literal;
-      if (Operand1(v, &a, true, &literal)) return 1;
-      if (a.type != TYPE_INT) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      if (Expect(TOK_SEMI, 41)) return 1;
-      return EmitOperate(tok.code == TOK_NOT ? OP_NOT : OP_INV, a, IntLiteral(0), target);
-    }
+    case TOK_TILDE: return AssignNot(tok.code, target);
     case KW_ABS:
-    case KW_FABS: {
-      const uint16_t need = tok.code == KW_ABS ? TYPE_INT : TYPE_DOUBLE;
-      if (t != need) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      if (Expect(TOK_LPAREN, 38)) return 1;
-      Token v;
-      NextToken(&v);
-      Operand a;
-      bool copy = true;
-      if (v.code == TOK_NUMBER) {
-        if (LiteralValue(v.text, &a)) return 1;
-      } else if (const Define* d = v.code == TOK_NAME ? FindDefine(v.text) : nullptr) {
-        if (DefineValue(*d, &a)) return 1;
-        a.intValue = a.intValue < 0 ? -a.intValue : a.intValue;
-        a.realValue = std::fabs(a.realValue);
-      } else if (v.code == TOK_NAME) {
-        const Symbol* sym = FindSymbol(v.text);
-        if (sym == nullptr) {
-          RaiseError(27, 0);
-          return 1;
-        }
-        if (VariableOperand(*sym, &a)) return 1;
-        copy = false;
-      } else {
-        RaiseUnexpected(v);
-        return 1;
-      }
-      if (copy && need == TYPE_DOUBLE) ToDouble(&a);
-      if (a.type != need) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      if (Expect(TOK_RPAREN, 39) || Expect(TOK_SEMI, 41)) return 1;
-      return copy ? EmitCopy(a, target) : EmitOperate(OP_ABS, a, IntLiteral(0), target);
-    }
-    case TOK_LPAREN: {
-      Token kw;
-      NextToken(&kw);
-      if (kw.code != KW_INT && kw.code != KW_DOUBLE) {
-        RaiseError(49, 1);
-        return 1;
-      }
-      if (Expect(TOK_RPAREN, 39)) return 1;
-      if ((kw.code == KW_DOUBLE ? TYPE_DOUBLE : TYPE_INT) != t) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      const Symbol* sym = ReadVariableName();
-      if (sym == nullptr) return 1;
-      Operand src;
-      if (VariableOperand(*sym, &src)) return 1;
-      if (src.type != TYPE_INT && src.type != TYPE_DOUBLE) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      if (Expect(TOK_SEMI, 41)) return 1;
-      return EmitCopy(src, target);
-    }
-    case TOK_MINUS: {
-      Token v;
-      NextToken(&v);
-      const Define* d = v.code == TOK_NAME ? FindDefine(v.text) : nullptr;
-      if (v.code == TOK_NUMBER || d) {
-        Operand first;
-        if (Negated(v, &first)) return 1;
-        return Binary(first, true, target);
-      }
-      if (v.code != TOK_NAME) {
-        RaiseError(49, 1);
-        return 1;
-      }
-      const Symbol* sym = FindSymbol(v.text);
-      if (sym == nullptr) {
-        RaiseError(27, 0);
-        return 1;
-      }
-      Operand a;
-      if (VariableOperand(*sym, &a)) return 1;
-      if (Expect(TOK_SEMI, 41)) return 1;
-      if (a.type != t) {
-        RaiseError(19, 1);
-        return 1;
-      }
-      const Operand zero = t == TYPE_DOUBLE ? RealLiteral(0) : IntLiteral(0);
-      return EmitOperate(OP_SUB, zero, a, target);
-    }
+    case KW_FABS: return AssignAbs(tok.code, target);
+    case TOK_LPAREN: return AssignCast(target);
+    case TOK_MINUS: return AssignNegated(target);
     case TOK_NUMBER:
     case TOK_NAME: {
       Operand first;
@@ -272,28 +249,17 @@ uint16_t Assignment(const Operand& target) {
       if (Operand1(tok, &first, true, &literal)) return 1;
       return Binary(first, literal, target);
     }
-    default:
-      RaiseError(49, 1);
-      return 1;
+    default: return Fail(kErrRightHandSide);
   }
 }
 
 uint16_t LabelDefine(const char (&name)[32]) {
   Function& f = g.Current();
-  if (f.labelsDefined == kMaxLabels) {
-    RaiseError(9, 1);
-    return 1;
-  }
+  if (f.labelsDefined == kMaxLabels) return Fail(kErrTooManyLabels);
   for (uint32_t i = 0; i < f.labelsDefined; ++i) {
-    if (std::strcmp(f.labels[i].name, name) == 0) {
-      RaiseError(13, 1);
-      return 1;
-    }
+    if (std::strcmp(f.labels[i].name, name) == 0) return Fail(kErrNameUsed);
   }
-  if (g.labelPending) {
-    RaiseError(25, 1);
-    return 1;
-  }
+  if (g.labelPending) return Fail(kErrLabelWithoutInstrAtEnd);
   Label& l = f.labels[f.labelsDefined++];
   CopyName(l.name, name);
   g.labelPending = true;
@@ -305,8 +271,7 @@ uint16_t Goto(const Operand* condition) {
   NextToken(&name);
   if (name.code != TOK_NAME) {
     RaiseUnexpected(name);
-    RaiseError(46, 1);
-    return 1;
+    return Fail(kErrGotoLabel);
   }
   int32_t offset = 0;
   if (g.pass == 1) {  // pass 0 has found every label of the function
@@ -315,17 +280,13 @@ uint16_t Goto(const Operand* condition) {
     for (uint32_t i = 0; i < f.labelsVisible && !target; ++i) {
       if (std::strcmp(f.labels[i].name, name.text) == 0) target = &f.labels[i];
     }
-    if (target == nullptr) {
-      RaiseError(20, 1);
-      return 1;
-    }
+    if (target == nullptr) return Fail(kErrLabelUndefined);
     offset = int32_t{target->instrIndex} - static_cast<int32_t>(g.instrCounter);
     if (offset < -32768 || offset > 32767) {  // the offset is one signed word
-      RaiseError(14, 1);
-      return 1;
+      return Fail(kErrFormatLimit);
     }
   }
-  if (Expect(TOK_SEMI, 41)) return 1;
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
   const Operand ops[] = {condition ? *condition : IntLiteral(1), IntLiteral(offset)};
   static constexpr uint16_t kWidths[] = {1, 1};
   return Emit(INS_JUMP, 2, ops, kWidths, nullptr);
@@ -337,17 +298,17 @@ uint16_t Return(const Operand* condition) {
   if (f.returnType == TYPE_INT || f.returnType == TYPE_DOUBLE) {
     if (InputValue(&value, f.returnType)) return 1;
   }
-  if (Expect(TOK_SEMI, 41)) return 1;
+  if (Expect(TOK_SEMI, kErrSemicolon)) return 1;
   const Operand ops[] = {condition ? *condition : IntLiteral(1), value};
   static constexpr uint16_t kWidths[] = {1, 4};
   return Emit(INS_RETURN, 2, ops, kWidths, nullptr);
 }
 
 uint16_t If() {
-  if (Expect(TOK_LPAREN, 38)) return 1;
+  if (Expect(TOK_LPAREN, kErrLParen)) return 1;
   Operand cond;
   if (InputValue(&cond, EXPECT_EITHER)) return 1;
-  if (Expect(TOK_RPAREN, 39)) return 1;
+  if (Expect(TOK_RPAREN, kErrRParen)) return 1;
   if (cond.kind == KIND_LITERAL) {
     const bool set = cond.type == TYPE_DOUBLE ? std::fabs(cond.realValue) > 1e-10 : cond.intValue != 0;
     cond = IntLiteral(set ? 1 : 0);
@@ -356,23 +317,22 @@ uint16_t If() {
   NextToken(&kw);
   if (kw.code == KW_GOTO) return Goto(&cond);
   if (kw.code == KW_RETURN) return Return(&cond);
-  RaiseError(45, 1);
-  return 1;
+  return Fail(kErrReturnGoto);
 }
 
 uint16_t WaitForVarEq() {
-  if (Expect(TOK_LPAREN, 38)) return 1;
+  if (Expect(TOK_LPAREN, kErrLParen)) return 1;
   Operand ops[2];
   if (InputValue(&ops[0], EXPECT_EITHER)) return 1;
   Token tok;
   NextToken(&tok);
   if (tok.code != TOK_COMMA) {
-    if (tok.code == TOK_RPAREN) RaiseError(43, 0);
+    if (tok.code == TOK_RPAREN) RaiseError(kErrArgumentMissing, 0);
     else ExpectToken(tok, TOK_COMMA);
     return 1;
   }
   if (InputValue(&ops[1], EXPECT_EITHER)) return 1;
-  if (Expect(TOK_RPAREN, 39) || Expect(TOK_SEMI, 41)) return 1;
+  if (Expect(TOK_RPAREN, kErrRParen) || Expect(TOK_SEMI, kErrSemicolon)) return 1;
   static constexpr uint16_t kWidths[] = {4, 4};
   return Emit(INS_WAIT_VAR_EQ, 2, ops, kWidths, nullptr);
 }
@@ -385,10 +345,7 @@ bool IsDeclarationKeyword(uint16_t c) {
 
 uint16_t Statement(const Token& keyword) {
   const uint16_t c = keyword.code;
-  if (!g.inFunction && !IsDeclarationKeyword(c)) {
-    RaiseError(15, 1);
-    return 1;
-  }
+  if (!g.inFunction && !IsDeclarationKeyword(c)) return Fail(kErrOutsideFunction);
   switch (c) {
     case KW_INT:
     case KW_DOUBLE: return TypedDeclaration(keyword);
@@ -402,7 +359,7 @@ uint16_t Statement(const Token& keyword) {
     case KW_WAIT_VAR_EQ: return WaitForVarEq();
     default:
       if (IsBuiltin(c)) return BuiltinCall(c);
-      RaiseError(0, 1);  // the reserved built-ins
+      RaiseError(kErrUnsupported, 1);  // the reserved built-ins
       return 1;
   }
 }
@@ -410,50 +367,34 @@ uint16_t Statement(const Token& keyword) {
 uint16_t NameStatement(const char (&name)[32]) {
   Token tok;
   NextToken(&tok);
-  if (tok.code == TOK_LPAREN) {
-    RaiseError(33, 1);
-    return 1;
-  }
+  if (tok.code == TOK_LPAREN) return Fail(kErrScriptCall);
   if (tok.code == TOK_COLON) {
-    if (!g.inFunction) {
-      RaiseError(11, 1);
-      return 1;
-    }
+    if (!g.inFunction) return Fail(kErrLabelWithoutInstr);
     return LabelDefine(name);
   }
   const Symbol* sym = FindSymbol(name);
   if (sym == nullptr) {
-    RaiseError(27, 0);
+    RaiseError(kErrNameUndefined, 0);
     return 1;
   }
-  if (!g.inFunction) {
-    RaiseError(30, 1);
-    return 1;
-  }
+  if (!g.inFunction) return Fail(kErrAssignOutside);
   const Operand var = FromSymbol(*sym);
   const bool array = var.kind == KIND_LOCAL_ARRAY || var.kind == KIND_GLOBAL_ARRAY;
   const bool structure = var.type >= TYPE_TRAP && var.type <= TYPE_JOG;
   Operand target;
   if (tok.code == TOK_ASSIGN) {
-    if (array || structure) {
-      RaiseError(31, 1);
-      return 1;
-    }
+    if (array || structure) return Fail(kErrAssignTarget);
     return Assignment(var);
   }
   if (tok.code == TOK_LBRACKET || tok.code == TOK_DOT) {
     const bool brackets = tok.code == TOK_LBRACKET;
-    if (brackets ? !array : !structure) {
-      RaiseError(31, 1);
-      return 1;
-    }
+    if (brackets ? !array : !structure) return Fail(kErrAssignTarget);
     if (brackets ? Index(var, &target, sym->slots, 1) : Field(var, &target, 1)) return 1;
     NextToken(&tok);
     if (ExpectToken(tok, TOK_ASSIGN)) return 1;
     return Assignment(target);
   }
-  RaiseError(5, 1);
-  return 1;
+  return Fail(kErrUnexpectedToken);
 }
 
 }  // namespace zor::script

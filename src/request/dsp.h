@@ -237,6 +237,23 @@ constexpr auto TraceOnly(ApiId id, DspTrace trace, const char* text, P... parts)
 // ---------------------------------------------------------------------------
 // Running a definition
 
+// The answer after a status of 0, copied once and handed to take(reader)
+// twice: first to see that it holds every value, then with reader.write set
+// to store them.  An answer short of a value is ERR_DSP_READ, nothing stored.
+template <class Take>
+int32_t DspTakeAnswer(DspChan ch, int16_t card, const Take& take) {
+  std::array<uint16_t, DSP_CMD_WORD_MAX> words{};
+  int n = 0;
+  while (n < DSP_CMD_WORD_MAX - 2 && DspPopU16(ch, card, &words[static_cast<size_t>(n)])) ++n;
+  AnswerReader check{words.data(), n};
+  take(check);
+  if (!check.ok) return ERR_DSP_READ;
+  AnswerReader fill{words.data(), n};
+  fill.write = true;
+  take(fill);
+  return 0;
+}
+
 // The exchange of a definition: its raw result (0, a check's code, a lock
 // or channel code, the card's status, or ERR_DSP_READ for a short answer).
 template <const auto& D, class... A>
@@ -256,15 +273,7 @@ int32_t DspBody(const A&... args) {
   const uint32_t status = DspSend(D.chan, card);
   if (status != 0) return static_cast<int32_t>(status);
   if constexpr (!decltype(DefT::ans)::kEmpty) {
-    std::array<uint16_t, DSP_CMD_WORD_MAX> words{};
-    int n = 0;
-    while (n < DSP_CMD_WORD_MAX - 2 && DspPopU16(D.chan, card, &words[static_cast<size_t>(n)])) ++n;
-    AnswerReader check{words.data(), n};
-    D.ans.Pop(check, a);
-    if (!check.ok) return ERR_DSP_READ;
-    AnswerReader fill{words.data(), n};
-    fill.write = true;
-    D.ans.Pop(fill, a);
+    return DspTakeAnswer(D.chan, card, [&](AnswerReader& r) { D.ans.Pop(r, a); });
   }
   return 0;
 }

@@ -50,6 +50,18 @@ struct AnsweredN {
     return n < 0 ? 0 : (n > Max ? Max : n);
   }
 };
+// For value lines: *arg I as the call left it, also after a failure (a count
+// the call learnt on its way, 0 until then), at most Max.
+template <size_t I, int Max>
+struct KnownN {
+  template <class Tup>
+  static int64_t Get(const Tup& a) {
+    const auto* p = std::get<I>(a);
+    if (p == nullptr) return 0;
+    const auto n = static_cast<int64_t>(*p);
+    return n < 0 ? 0 : (n > Max ? Max : n);
+  }
+};
 template <class N, class Tup>
 int64_t LineCount(const Tup& a, ApiRtn rtn) {
   if constexpr (requires { N::Get(a, rtn); }) return N::Get(a, rtn);

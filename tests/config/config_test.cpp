@@ -191,7 +191,8 @@ TEST_F(ConfigTest, AFailingSetterEndsTheSequence) {
 
 TEST_F(ConfigTest, CallErrors) {
   const std::string good = File(kExample);
-  fs::create_directory(dir_ / "folder");
+  const std::string folder = (dir_ / "folder").string();
+  fs::create_directory(folder);
   const std::string fifo = (dir_ / "fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string big = File(std::string("<CardConfig>") + std::string(2u << 20, ' ') + "</CardConfig>", "big.xml");
@@ -206,7 +207,7 @@ TEST_F(ConfigTest, CallErrors) {
       {"null path", 0, nullptr, 0x01020009u},
       {"missing file", 0, "/nonexistent/zor-config.xml", 0x01028100u},
       {"standard input is no file name", 0, "-", 0x01028100u},
-      {"directory", 0, (dir_ / "folder").c_str(), 0x01028100u},
+      {"directory", 0, folder.c_str(), 0x01028100u},
       {"fifo", 0, fifo.c_str(), 0x01028100u},
       {"2 MiB", 0, big.c_str(), 0x01028104u},
       {"gzip", 0, gzip.c_str(), 0x01028103u},

@@ -31,7 +31,8 @@ void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slo
       const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
       for (int16_t card : {int16_t{4}, int16_t{-1}}) {
         if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != cardIndex) wrong.push_back(std::string(e.name) + " card first");
+        const ApiRtn first = e.nullFirst ? nullArg : cardIndex;
+        if (e.pointers > 0 && e.call(card, 0) != first) wrong.push_back(std::string(e.name) + " card first");
       }
       for (int k = 0; k < e.pointers; ++k) {
         if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));

@@ -37,6 +37,7 @@ struct SweepExport {
   int side;          // kSweepSet, the Get side's group, or kSweepUntraced
   std::function<ApiRtn(int16_t card, int nullPtr)> call;  // nullPtr -1: every pointer given
   const char* record;  // after "ERROR  " and the time stamp; the card answered status 0x10005
+  bool nullFirst = false;  // a null pointer is found before a bad card index
 };
 
 class ExportSweep : public CardFixture {

@@ -2,8 +2,11 @@
 // to take one would wait until Release.  The sweeps use it to see that an
 // argument error takes no lock.
 #pragma once
+#include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,5 +42,17 @@ class LockHolder {
   bool released_ = false;
   std::thread thread_;
 };
+
+// fn() on another thread while card 0's mutexes in slots are held; empty
+// when it did not return within a minute (it waited for one of them).
+template <class F>
+std::optional<std::invoke_result_t<F>> WithLocksHeld(std::vector<CardMutexSlot> slots, F fn) {
+  LockHolder holder(std::move(slots));
+  auto done = std::async(std::launch::async, fn);
+  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  holder.Release();
+  if (!returned) return std::nullopt;
+  return done.get();
+}
 
 }  // namespace zor::test

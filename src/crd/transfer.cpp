@@ -1,0 +1,119 @@
+// The window drains to the card oldest first, one record per request; the
+// card's answer tells how much room it has left.
+#include "channel/lock.h"
+#include "crd/crd.h"
+#include "crd/crd_rows.h"
+
+namespace zor {
+
+namespace {
+
+// Slots the transfer keeps free after every segment call.
+constexpr int32_t kReserve = 10;
+// Transfers of one after-step at most.
+constexpr int kAfterMax = 11;
+
+bool InMotionRange(double v) { return 1e-9 <= v && v <= 1e9; }
+
+}  // namespace
+
+int32_t CrdSegTransfer(int16_t card, uint16_t crdNo, const CrdSegment* rec, uint32_t* space) {
+  return dsp::DspBody<crd_rows::kSegTransfer>(card, crdNo, rec, space);
+}
+
+int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]) {
+  return dsp::DspBody<crd_rows::kGetStartPos>(card, crdNo, &out[0]);
+}
+
+int32_t CrdSendBefore(int16_t card, int32_t crdNo) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
+  CrdCardState& st = CardHost<CrdCardState>(card);
+  CrdPlanCtx& ctx = st.ctx[crdNo];
+  CrdSysParams& sys = st.sys[crdNo];
+  if (!ctx.setUp) return ERR_CRD_NOT_SETUP;
+  const auto no = static_cast<uint16_t>(crdNo);
+  // The transfers and the start-position read form one exchange with the card.
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  int32_t free = CrdPlanFreeSlots(ctx);
+  if (free <= kReserve) {
+    while (free <= kReserve) {
+      const CrdSegment* oldest = CrdPlanOldest(ctx);
+      if (!oldest) return ERR_CRD_NO_ROOM;
+      uint32_t space = 0;
+      if (const int32_t rc = CrdSegTransfer(card, no, oldest, &space); rc != 0) return rc;
+      CrdPlanPopOldest(ctx);
+      if (static_cast<int32_t>(space) <= 0) return ERR_CRD_CARD_FULL;
+      free = CrdPlanFreeSlots(ctx);
+    }
+  } else if (free == ctx.capacity) {
+    double pos[3];
+    const int32_t rc = CrdGetStartPos(card, no, &pos[0]);
+    if (rc == 0) {
+      sys.progEnd = {pos[0], pos[1], pos[2]};
+    } else if ((rc & 0xFFFF) != ERR_CRD_WINDOW_BUSY) {
+      return rc;
+    }
+  }
+  if (!InMotionRange(sys.tgtVel)) return ERR_VEL_RANGE;
+  if (!InMotionRange(sys.tgtAcc) || !InMotionRange(sys.tgtDec)) return ERR_CRD_ACC;
+  st.mark[crdNo] = {ctx.count, sys.progEnd};
+  return 0;
+}
+
+int32_t CrdSendAfter(int16_t card, int32_t crdNo) {
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
+  CrdCardState& st = CardHost<CrdCardState>(card);
+  CrdPlanCtx& ctx = st.ctx[crdNo];
+  const auto no = static_cast<uint16_t>(crdNo);
+  int sent = 0;
+  int32_t rc = 0;
+  {
+    CardLockGuard lock(card, CardMutexSlot::DspCmd);
+    rc = lock.code();
+    while (rc == 0 && CrdPlanFreeSlots(ctx) <= kReserve) {
+      if (sent == kAfterMax) return ERR_CRD_NO_ROOM;
+      const CrdSegment* oldest = CrdPlanOldest(ctx);
+      if (!oldest) return ERR_CRD_NO_ROOM;
+      uint32_t space = 0;
+      rc = CrdSegTransfer(card, no, oldest, &space);
+      if (rc == 0) {
+        CrdPlanPopOldest(ctx);
+        ++sent;
+      }
+    }
+  }
+  if (rc == 0) return 0;
+  if (ctx.capacity > kReserve + 1) {
+    // A full card takes the rest with later calls or the drain.
+    return (rc & 0xFFFF) == ERR_CRD_CARD_FULL ? 0 : rc;
+  }
+  // A window of one segment: the call's records go whole or not at all.
+  // Before any of them reached the card they are dropped and the path ends
+  // where the call found it; once one is on the card the rest stay queued,
+  // so that the card still reaches the programmed end.
+  if (sent == 0) {
+    const CrdCallMark& mark = st.mark[crdNo];
+    CrdPlanDropNewest(ctx, ctx.count > mark.countBefore ? ctx.count - mark.countBefore : 0);
+    st.sys[crdNo].progEnd = mark.progEndBefore;
+  }
+  return rc;
+}
+
+bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n) {
+  const CrdCardState& st = CardHost<CrdCardState>(card);
+  for (int crd = 0; crd < kCrdPerCard; ++crd) {
+    const CrdPlanCtx& ctx = st.ctx[crd];
+    if (!ctx.setUp) continue;
+    for (int k = 0; k < n; ++k) {
+      for (uint16_t a : ctx.axes) {
+        if (axes[k] == a) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace zor
