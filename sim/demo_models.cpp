@@ -5,7 +5,10 @@
 #include <mutex>
 #include <vector>
 
+#include "comppt_model.h"
+#include "crd_buffer.h"
 #include "ecat_network.h"
+#include "program_card.h"
 
 namespace zor::sim {
 
@@ -207,10 +210,14 @@ void InstallAxisModel(VirtualCard& card) { ScriptAxes(card); }
 void InstallMotionModel(VirtualCard& card) { ScriptMotion(card); }
 void InstallDemoNetwork(VirtualCard& card) { InstallNetwork(card); }
 
-void InstallDemoModels(VirtualCard& card) {
+DemoModels::DemoModels(VirtualCard& card)
+    : crd_(std::make_unique<CrdBuffer>(card, 32)), program_(std::make_unique<ProgramCard>(card)) {
   InstallAxisModel(card);
   InstallMotionModel(card);
   InstallDemoNetwork(card);
+  CompPtModel model(card);  // its handlers keep its state
 }
+
+DemoModels::~DemoModels() = default;
 
 }  // namespace zor::sim

@@ -4,13 +4,32 @@
 // gear records kept and given back; an EtherCAT network of two drives and an
 // I/O coupler.  Each card gets models of its own; its handlers keep them.
 #pragma once
+#include <memory>
+
 #include "virtual_card.h"
 
 namespace zor::sim {
 
+class CrdBuffer;
+class ProgramCard;
+
 void InstallAxisModel(VirtualCard& card);
 void InstallMotionModel(VirtualCard& card);
 void InstallDemoNetwork(VirtualCard& card);
-void InstallDemoModels(VirtualCard& card);  // all three
+
+// Every stand-in the demo's sections use, for a card that serves the demo
+// from outside (zor-cardsim); the coordinate-system buffers (32 segments a
+// system) and the card programs live as long as the object.
+class DemoModels {
+ public:
+  explicit DemoModels(VirtualCard& card);
+  ~DemoModels();
+  DemoModels(const DemoModels&) = delete;
+  DemoModels& operator=(const DemoModels&) = delete;
+
+ private:
+  std::unique_ptr<CrdBuffer> crd_;
+  std::unique_ptr<ProgramCard> program_;
+};
 
 }  // namespace zor::sim

@@ -3,7 +3,8 @@
 // Serves virtual cards from this process until SIGINT or SIGTERM: one
 // interface below DIR per card number given, in that order.  Each card
 // answers what a card always answers and carries the demo's stand-ins (axes,
-// Ptps, cam and gear, a small EtherCAT network); --bare leaves the
+// Ptps, cam and gear, a small EtherCAT network, coordinate systems,
+// compensation tables and packets, card programs); --bare leaves the
 // stand-ins out.  --no-map makes the driver refuse to map window 0 (a
 // `capabilities` file of 0).
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,8 +77,9 @@ int main(int argc, char** argv) {
 
   try {
     zor::sim::DeviceDir devices(dir, cards);
+    std::vector<std::unique_ptr<zor::sim::DemoModels>> models;
     if (!bare) {
-      for (size_t i = 0; i < devices.size(); ++i) zor::sim::InstallDemoModels(devices.card(i));
+      for (size_t i = 0; i < devices.size(); ++i) models.push_back(std::make_unique<zor::sim::DemoModels>(devices.card(i)));
     }
     std::printf("zor-cardsim: serving %zu card(s) in %s\n", devices.size(), devices.path().c_str());
     std::fflush(stdout);
