@@ -204,17 +204,113 @@ void InstallNetwork(VirtualCard& vc) {
   EcatNetwork network(vc, n);  // the card's handlers keep the network
 }
 
+// The board: the outputs are wired back to the inputs, encoder 0
+// moves 250 counts between reads, and the compare port counts the loaded
+// positions the encoder has passed since it was started.
+struct BoardModel {
+  std::mutex mu;
+  uint16_t outputs = 0;
+  int32_t enc[8] = {};
+  std::vector<int32_t> cmpPositions;
+  bool cmpRunning = false;
+  uint32_t cmpDone = 0;
+};
+
+int32_t I32At(const DspRequest& r, size_t at) {
+  return static_cast<int32_t>(uint32_t{WordAt(r, at)} | uint32_t{WordAt(r, at + 1)} << 16);
+}
+
+void PushU32(std::vector<uint16_t>& w, uint32_t v) {
+  w.push_back(static_cast<uint16_t>(v));
+  w.push_back(static_cast<uint16_t>(v >> 16));
+}
+
+// Called with the model locked.
+void CountPassedPositions(BoardModel& m) {
+  if (!m.cmpRunning) return;
+  m.cmpDone = 0;
+  for (int32_t p : m.cmpPositions) m.cmpDone += m.enc[0] >= p ? 1u : 0u;
+  if (m.cmpDone == m.cmpPositions.size()) m.cmpRunning = false;
+}
+
+void ScriptBoard(VirtualCard& vc) {
+  // Per card; the handlers keep it.
+  auto shared = std::make_shared<BoardModel>();
+  auto bit = [](const DspRequest& r) { return WordAt(r, 1) & 15; };
+  vc.OnDsp(0x421, [bit, shared, &model = *shared](const DspRequest& r) {  // one output
+    std::lock_guard lk(model.mu);
+    const uint16_t mask = static_cast<uint16_t>(1u << bit(r));
+    model.outputs = static_cast<uint16_t>(WordAt(r, 2) != 0 ? model.outputs | mask : model.outputs & ~mask);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x424, [shared, &model = *shared](const DspRequest& r) {  // all outputs
+    std::lock_guard lk(model.mu);
+    model.outputs = WordAt(r, 1);
+    return DspAnswer{};
+  });
+  auto readBit = [bit, shared, &model = *shared](const DspRequest& r) {
+    std::lock_guard lk(model.mu);
+    return DspAnswer{0, {static_cast<uint16_t>((model.outputs >> bit(r)) & 1u)}};
+  };
+  vc.OnDsp(0x420, readBit);  // one input
+  vc.OnDsp(0x422, readBit);  // one output read back
+  auto readWord = [shared, &model = *shared](const DspRequest&) {
+    std::lock_guard lk(model.mu);
+    return DspAnswer{0, {model.outputs}};
+  };
+  vc.OnDsp(0x423, readWord);  // all inputs
+  vc.OnDsp(0x425, readWord);  // all outputs read back
+  vc.OnDsp(0x434, [shared, &model = *shared](const DspRequest& r) {  // preset an encoder
+    std::lock_guard lk(model.mu);
+    model.enc[WordAt(r, 1) & 7] = I32At(r, 2);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x435, [shared, &model = *shared](const DspRequest& r) {  // encoder positions
+    std::lock_guard lk(model.mu);
+    model.enc[0] += 250;
+    CountPassedPositions(model);
+    DspAnswer a;
+    const size_t first = WordAt(r, 1) & 7;
+    const int count = static_cast<int16_t>(WordAt(r, 2));
+    for (size_t k = first; k < first + static_cast<size_t>(count > 0 ? count : 0) && k < 8; ++k) {
+      PushU32(a.words, static_cast<uint32_t>(model.enc[k]));
+    }
+    return a;
+  });
+  vc.OnDsp(0x467, [shared, &model = *shared](const DspRequest& r) {  // compare positions
+    std::lock_guard lk(model.mu);
+    const int count = static_cast<int16_t>(WordAt(r, 2));
+    model.cmpPositions.clear();
+    for (int k = 0; k < count; ++k) model.cmpPositions.push_back(I32At(r, 3 + 2 * static_cast<size_t>(k)));
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x46B, [shared, &model = *shared](const DspRequest&) {  // start the compare
+    std::lock_guard lk(model.mu);
+    model.cmpRunning = true;
+    model.cmpDone = 0;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x462, [shared, &model = *shared](const DspRequest&) {  // compare status
+    std::lock_guard lk(model.mu);
+    DspAnswer a{0, {static_cast<uint16_t>(model.cmpRunning ? 1 : 0)}};
+    PushU32(a.words, model.cmpDone);
+    return a;
+  });
+}
+
 }  // namespace
 
 void InstallAxisModel(VirtualCard& card) { ScriptAxes(card); }
 void InstallMotionModel(VirtualCard& card) { ScriptMotion(card); }
 void InstallDemoNetwork(VirtualCard& card) { InstallNetwork(card); }
+void InstallBoardModel(VirtualCard& card) { ScriptBoard(card); }
 
 DemoModels::DemoModels(VirtualCard& card)
     : crd_(std::make_unique<CrdBuffer>(card, 32)), program_(std::make_unique<ProgramCard>(card)) {
   InstallAxisModel(card);
   InstallMotionModel(card);
   InstallDemoNetwork(card);
+  InstallBoardModel(card);
   CompPtModel model(card);  // its handlers keep its state
 }
 

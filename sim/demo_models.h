@@ -2,7 +2,7 @@
 // the demo's own virtual card and for zor-cardsim: axes whose moves arrive at
 // once and whose jogs keep their velocity; Ptps parameters, cam tables and
 // gear records kept and given back; an EtherCAT network of two drives and an
-// I/O coupler.  Each card gets models of its own; its handlers keep them.
+// I/O coupler; a local I/O board whose outputs are wired back to its inputs.  Each card gets models of its own; its handlers keep them.
 #pragma once
 #include <memory>
 
@@ -16,6 +16,7 @@ class ProgramCard;
 void InstallAxisModel(VirtualCard& card);
 void InstallMotionModel(VirtualCard& card);
 void InstallDemoNetwork(VirtualCard& card);
+void InstallBoardModel(VirtualCard& card);  // local I/O board
 
 // Every stand-in the demo's sections use, for a card that serves the demo
 // from outside (zor-cardsim); the coordinate-system buffers (32 segments a

@@ -3,8 +3,8 @@
 // Serves virtual cards from this process until SIGINT or SIGTERM: one
 // interface below DIR per card number given, in that order.  Each card
 // answers what a card always answers and carries the demo's stand-ins (axes,
-// Ptps, cam and gear, a small EtherCAT network, coordinate systems,
-// compensation tables and packets, card programs); --bare leaves the
+// Ptps, cam and gear, a small EtherCAT network, local I/O, coordinate
+// systems, compensation tables and packets, card programs); --bare leaves the
 // stand-ins out.  --no-map makes the driver refuse to map window 0 (a
 // `capabilities` file of 0).
 #include <signal.h>

@@ -101,5 +101,6 @@ enum {
 #include "zor/zor_system.h"
 #include "zor/zor_ecat.h"
 #include "zor/zor_ecat_io.h"
+#include "zor/zor_hecat.h"
 
 #endif

@@ -4,9 +4,7 @@
 #ifndef ZOR_ZOR_ECAT_H
 #define ZOR_ZOR_ECAT_H
 
-#ifndef ZOR_ZOR_H
-#include "zor/zor.h"
-#endif
+#include <stdint.h>
 
 enum {
   ZOR_ECAT_SLAVE_MAX = 128,
@@ -141,6 +139,12 @@ static_assert(sizeof(TEcatAxisCfg) == 68, "card layout");
 _Static_assert(sizeof(TEcatPdoEntry) == 12, "card layout");
 _Static_assert(sizeof(TEcatSlaveEcfg) == 9232, "card layout");
 _Static_assert(sizeof(TEcatAxisCfg) == 68, "card layout");
+#endif
+
+/* The library's types come after the records, so that headers built on the
+   records (zor_hecat.h) find them complete whichever is included first. */
+#ifndef ZOR_ZOR_H
+#include "zor/zor.h"
 #endif
 
 /* ---- configuration cache ------------------------------------------------- */

@@ -1,7 +1,8 @@
 // Exports of the first EtherCAT master: the cache copy, the life cycle, the
 // services (rows of ecat/ecat_rows.h and hand-written ones) and FoE.
+#include "api/ecat_outcome.h"
 #include "api/frame.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat/ecat_rows.h"
 #include "zor/zor_ecat.h"
@@ -12,26 +13,6 @@ using namespace zor::ecat_rows;
 namespace {
 
 using namespace zor::dsp;
-
-// A sequence's outcome: composed and traced as usual, the card's status
-// alone (untraced), or an early 0 (untraced).
-template <const auto& D, class F, class... A>
-ApiRtn ExportOutcome(F&& seq, const A&... args) noexcept {
-  EcatOutcome out{};
-  const int32_t rc = RunGuarded([&] {
-    out = seq();
-    return out.code;
-  });
-  if (rc == out.code && out.kind == EcatOutcome::Bare) return static_cast<ApiRtn>(out.code);
-  if (rc == out.code && out.kind == EcatOutcome::Quiet) return 0;
-  const ApiRtn rtn = ApiCompose(D.id, rc);
-  try {
-    DspTraceRecord<D>(rtn, args...);
-  } catch (...) {
-    // A record that cannot be composed is dropped; the result stands.
-  }
-  return rtn;
-}
 
 constexpr auto kGetEcatInfo = TraceOnly(0x1017, kEcatGet, "ZOR_GetEcatInfo(cardIndex=%d,&ptMasterInfo);rtn = 0x%X\n\n");
 
@@ -46,21 +27,9 @@ using MI = TEcatMasterInfo;
 constexpr auto kGetEcatMasterInfo = TraceOnly(
     0x1014, kEcatGet, "ZOR_GetEcatMasterInfo(cardIndex=%d,&ptMasterInfo);rtn = 0x%X\n\n",
     Show(Member<1, &MI::sysHwCfg>(kInt, "ptMasterInfo.sysHwCfg"), Member<1, &MI::cycleTime>(kULong, "ptMasterInfo.cycleTime"),
-         Member<1, &MI::aliasMode>(kInt, "ptMasterInfo.aliasMode"), Member<1, &MI::slaveCnt>(kInt, "ptMasterInfo.slaveCnt"),
-         Member<1, &MI::axisCnt>(kInt, "ptMasterInfo.axisCnt"),
-         Member<1, &MI::dioModuleCnt>(kInt, "ptMasterInfo.dioModuleCnt"),
-         Member<1, &MI::aioModuleCnt>(kInt, "ptMasterInfo.aioModuleCnt"),
-         Member<1, &MI::regModuleCnt>(kInt, "ptMasterInfo.regModuleCnt"), Member<1, &MI::diCnt>(kInt, "ptMasterInfo.diCnt"),
-         Member<1, &MI::doCnt>(kInt, "ptMasterInfo.doCnt"), Member<1, &MI::aiCnt>(kInt, "ptMasterInfo.aiCnt"),
-         Member<1, &MI::aoCnt>(kInt, "ptMasterInfo.aoCnt"), Member<1, &MI::regInCnt>(kInt, "ptMasterInfo.regInCnt"),
-         Member<1, &MI::regOutCnt>(kInt, "ptMasterInfo.regOutCnt")));
-using SI = TEcatSlaveInfo;
+         Member<1, &MI::aliasMode>(kInt, "ptMasterInfo.aliasMode"), kMasterInfoCountLines<1>));
 constexpr auto kGetEcatSlaveInfo = TraceOnly(
-    0x1015, kEcatGet, "ZOR_GetEcatSlaveInfo(cardIndex=%d,slave=%d,&ptSlaveInfo);rtn = 0x%X\n\n",
-    Show(Member<2, &SI::devType>(kInt, "ptSlaveInfo.devType"), Member<2, &SI::vendorId>(kULong, "ptSlaveInfo.vendorId"),
-         Member<2, &SI::productCode>(kULong, "ptSlaveInfo.productCode"),
-         Member<2, &SI::revisionNo>(kULong, "ptSlaveInfo.revisionNo"), Member<2, &SI::axisCnt>(kInt, "ptSlaveInfo.axisCnt"),
-         Member<2, &SI::actStation>(kInt, "ptSlaveInfo.actStation"), Member<2, &SI::aliasNo>(kULong, "ptSlaveInfo.aliasNo")));
+    0x1015, kEcatGet, "ZOR_GetEcatSlaveInfo(cardIndex=%d,slave=%d,&ptSlaveInfo);rtn = 0x%X\n\n", kSlaveInfoLines<2>);
 using SE = TEcatSlaveEcfg;
 constexpr auto kGetEcatSlaveEcfg = TraceOnly(
     0x1016, kEcatGet, "ZOR_GetEcatSlaveEcfg(cardIndex=%d,slave=%d,&ptSlaveEcfg);rtn = 0x%X\n\n",

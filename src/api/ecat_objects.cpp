@@ -10,27 +10,27 @@ using zor::SdoBy;
 using namespace zor::ecat_objects_rows;
 
 ZOR_API ApiRtn ZOR_GetEcatTxData(int16_t cardIndex, uint16_t ofs, int16_t data_size, uint8_t* pData) {
-  return ExportWith<kGetEcatTxData>([&] { return zor::EcatGetImageData(cardIndex, ofs, data_size, pData, ImageArea::Tx); },
+  return ExportWith<kGetEcatTxData>([&] { return zor::EcatGetImageData(zor::kEcatMaster1, cardIndex, ofs, data_size, pData, ImageArea::Tx); },
                                     cardIndex, ofs, data_size, pData);
 }
 ZOR_API ApiRtn ZOR_GetEcatRxData(int16_t cardIndex, uint16_t ofs, int16_t data_size, uint8_t* pData) {
-  return ExportWith<kGetEcatRxData>([&] { return zor::EcatGetImageData(cardIndex, ofs, data_size, pData, ImageArea::Rx); },
+  return ExportWith<kGetEcatRxData>([&] { return zor::EcatGetImageData(zor::kEcatMaster1, cardIndex, ofs, data_size, pData, ImageArea::Rx); },
                                     cardIndex, ofs, data_size, pData);
 }
 ZOR_API ApiRtn ZOR_SetEcatRxData(int16_t cardIndex, int16_t ofs, int16_t data_size, const uint8_t* pData) {
-  return ExportWith<kSetEcatRxData>([&] { return zor::EcatSetImageData(cardIndex, ofs, data_size, pData); },
+  return ExportWith<kSetEcatRxData>([&] { return zor::EcatSetImageData(zor::kEcatMaster1, cardIndex, static_cast<uint16_t>(ofs), data_size, pData); },
                                     cardIndex, ofs, data_size, pData);
 }
 ZOR_API ApiRtn ZOR_GetEcatSlavePdoData(int16_t cardIndex, int16_t slave, uint16_t index, uint16_t subIndex,
                                        uint8_t* pData) {
   return ExportWith<kGetEcatSlavePdoData>(
-      [&] { return zor::EcatGetSlavePdoData(cardIndex, slave, index, subIndex, pData); }, cardIndex, slave, index,
+      [&] { return zor::EcatGetSlavePdoData(zor::kEcatMaster1, cardIndex, slave, index, subIndex, pData); }, cardIndex, slave, index,
       subIndex, pData);
 }
 ZOR_API ApiRtn ZOR_SetEcatSlavePdoData(int16_t cardIndex, int16_t slave, uint16_t index, uint16_t subIndex,
                                        const uint8_t* pData) {
   return ExportWith<kSetEcatSlavePdoData>(
-      [&] { return zor::EcatSetSlavePdoData(cardIndex, slave, index, subIndex, pData); }, cardIndex, slave, index,
+      [&] { return zor::EcatSetSlavePdoData(zor::kEcatMaster1, cardIndex, slave, index, subIndex, pData); }, cardIndex, slave, index,
       subIndex, pData);
 }
 ZOR_API ApiRtn ZOR_GetEcatAxPdoData(int16_t cardIndex, int16_t axNo, uint16_t index, uint8_t* pData) {
@@ -54,7 +54,7 @@ ZOR_API ApiRtn ZOR_GetEcatSlaveSdo(int16_t cardIndex, int16_t slave, uint16_t in
                                    uint8_t* pData, uint32_t dataSize, uint32_t* pResultSize, uint32_t* pAbortCode) {
   return ExportWith<kGetEcatSlaveSdo>(
       [&] {
-        return zor::EcatGetSdo(cardIndex, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pResultSize,
+        return zor::EcatGetSdo(zor::kEcatMaster1, cardIndex, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pResultSize,
                                pAbortCode);
       },
       cardIndex, slave, index, subIndex, pData, dataSize, pResultSize, pAbortCode);
@@ -62,7 +62,7 @@ ZOR_API ApiRtn ZOR_GetEcatSlaveSdo(int16_t cardIndex, int16_t slave, uint16_t in
 ZOR_API ApiRtn ZOR_SetEcatSlaveSdo(int16_t cardIndex, int16_t slave, uint16_t index, uint16_t subIndex,
                                    const uint8_t* pData, uint32_t dataSize, uint32_t* pAbortCode) {
   return ExportWith<kSetEcatSlaveSdo>(
-      [&] { return zor::EcatSetSdo(cardIndex, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pAbortCode); },
+      [&] { return zor::EcatSetSdo(zor::kEcatMaster1, cardIndex, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pAbortCode); },
       cardIndex, slave, index, subIndex, pData, dataSize, pAbortCode);
 }
 ZOR_API ApiRtn ZOR_GetEcatAxSdo(int16_t cardIndex, uint16_t axNo, uint16_t index, uint16_t subIndex, uint8_t* pData,

@@ -27,6 +27,7 @@ constexpr int32_t kCardFailed = -9;  // status 9
 constexpr int32_t kBadChecksum = -8;
 constexpr int32_t kNoMoreData = -7;  // status 5 while an upload was expected
 constexpr int32_t kTooLong = -1;     // a block past 512 bytes or past the host buffer
+constexpr int32_t kEnded = -11;      // the card ended the exchange without the done status
 
 int32_t ArmCode(int32_t inner) {
   switch (inner) {
@@ -223,14 +224,65 @@ int32_t ArmFifoRecvBlocks(const ArmIo& io, ArmFifoFrame* f, uint32_t capacity, u
   }
 }
 
-// Checks, then the head of every exchange: the mailbox head cleared and the
-// request written.
+// The results after which the card may still be in the exchange: it waits
+// for an acknowledgement, or holds an answer that is still to come.
+bool CardMayBeBusy(int32_t inner) {
+  return inner == kTimedOut || inner == kStray || inner == kTooLong || inner == kBadChecksum;
+}
+
+// Brings the mailbox back to idle after an exchange that did not end whole
+// (marked by its holder, or a holder that died): waits for the card to end
+// it, acknowledging upload blocks (dropped) and a download's acceptance on
+// the way, then the reset.  A late answer is thus consumed here and never
+// read as the answer to the next request.  An exchange whose request never
+// reached the card (no posting, no command in the mailbox) needs the reset
+// alone.
+int32_t ArmRecover(const ArmIo& io, MailboxMark mark) {
+  ArmWatch watch(io);
+  int stray = 0;
+  while (mark == MailboxMark::InFlight && io.Get(kCommand) != 0) {
+    const uint32_t status = io.Get(kStatus);
+    if (io.Get(kCardState) == kCardEnds) break;
+    if (status == kStsBlock || status == kStsLastBlock || status == kStsAccepted) {
+      io.Put(kStatus, kStsIdle);  // the card goes on to its next block or its answer
+    } else if (status == kStsDone || status == kStsBadChecksum || status == kStsFailed ||
+               status == kStsUploadFailed) {
+      break;
+    } else if (!ArmStatusPending(status) && ++stray >= kStrayLimit) {
+      break;  // a status of no exchange: nothing the card still serves
+    }
+    if (const int32_t rc = watch.Check(); rc != 0) return rc;
+  }
+  io.Zero(kHandshake, kResetBytes);
+  return 0;
+}
+
+int32_t ArmSettle(CardIdx card, const ArmIo& io) {
+  const MailboxMark mark = CardMailboxMark(card, CardMutexSlot::ArmFifo);
+  if (mark == MailboxMark::Clean) return 0;
+  if (const int32_t rc = ArmRecover(io, mark); rc != 0) return rc;
+  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, MailboxMark::Clean);
+  return 0;
+}
+
+// The end of an exchange that reached the card: the mark for the next
+// holder, then the result.
+int32_t ArmEnd(CardIdx card, int32_t inner) {
+  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, CardMayBeBusy(inner) ? MailboxMark::InFlight : MailboxMark::Clean);
+  return inner == 0 ? 0 : ArmCode(inner);
+}
+
+// Checks, then the head of every exchange: a mailbox left unfinished
+// brought back to idle, the mailbox head cleared and the request written.
+// From here on the exchange counts as in flight until ArmEnd.
 int32_t ArmBegin(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   if (frame == nullptr) return ERR_NULL_ARG;
   if (frame->wordCount > kDataWords) return ERR_COUNT_RANGE;
   if (frame->bulkLength > 0 && frame->hostBuffer == nullptr) return ERR_NULL_ARG;
   const ArmIo io(card);
+  if (const int32_t rc = ArmSettle(card, io); rc != 0) return ArmCode(rc);
+  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, MailboxMark::InFlight);
   io.Zero(kHandshake, 12);
   io.Zero(kBulkLength, kHeadBytes);
   io.Put(kBulkLength, frame->bulkLength);
@@ -253,7 +305,7 @@ void ArmReadAnswer(const ArmIo& io, ArmFifoFrame* frame) {
 // After the done status: the answer over the request's data words, command 0.
 int32_t ArmFinish(const ArmIo& io, ArmFifoFrame* frame) {
   const int32_t end = ArmFifoWait(io, frame);
-  if (end != static_cast<int32_t>(kStsDone)) return ArmCode(end);
+  if (end != static_cast<int32_t>(kStsDone)) return end < 0 ? end : kEnded;
   ArmReadAnswer(io, frame);
   frame->command = 0;
   io.Put(kCommand, 0);
@@ -270,12 +322,14 @@ uint32_t ArmChecksum(const uint8_t* bytes, int32_t n) {
 int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
   const ArmIo io(card);
+  int32_t inner = 0;
   if (frame->bulkLength > 0) {
-    if (const int32_t rc = ArmFifoSendBlocks(io, frame); rc < 0) return ArmCode(rc);
+    inner = ArmFifoSendBlocks(io, frame);
   } else {
     ArmPostRequest(io, frame);
   }
-  return ArmFinish(io, frame);
+  if (inner == 0) inner = ArmFinish(io, frame);
+  return ArmEnd(card, inner);
 }
 
 int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received) {
@@ -288,16 +342,19 @@ int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received)
   if (received) *received = total;
   if (rc == kNoMoreData) {  // the card ended without (more) upload data
     ArmReadAnswer(io, frame);
-    return 0;
+    return ArmEnd(card, 0);
   }
-  if (rc < 0) return ArmCode(rc);
+  if (rc < 0) return ArmEnd(card, rc);
   ArmReadAnswer(io, frame);
-  return ArmFinish(io, frame);
+  return ArmEnd(card, ArmFinish(io, frame));
 }
 
 int32_t ArmFifoReset(CardIdx card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  // A mailbox left in an exchange is first let finish: zeros alone would
+  // read to the card as the acknowledgement of a pending upload block.
+  if (const int32_t rc = ArmSettle(card, ArmIo(card)); rc != 0) return ArmCode(rc);
   const uint8_t zeros[kResetBytes] = {};
   return Window0Write(card, kHandshake, zeros, kResetBytes) < 0 ? ERR_CARD_WRITE : 0;
 }
@@ -305,7 +362,9 @@ int32_t ArmFifoReset(CardIdx card) {
 int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-  return Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength)) < 0 ? ERR_CARD_READ : 0;
+  const int32_t rc = Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength));
+  if (rc == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
+  return rc < 0 ? ERR_CARD_READ : 0;
 }
 
 int32_t ArmStatusRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
@@ -319,9 +378,9 @@ int32_t ArmStatusRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t b
     CardLockGuard lock(card, CardMutexSlot::ArmCmd);
     if (lock.code() != 0) return ERR_ARMCMD_LOCK;
     if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
-    if (Window0Read(card, byteOffset, value, static_cast<uint32_t>(byteLength)) < 0) {
-      rc = ERR_CARD_READ;
-    }
+    const int32_t n = Window0Read(card, byteOffset, value, static_cast<uint32_t>(byteLength));
+    if (n == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
+    if (n < 0) rc = ERR_CARD_READ;
   }
   std::memcpy(buffer, value, static_cast<size_t>(byteLength));  // also after a failed read
   return rc;

@@ -1,6 +1,7 @@
 // Per-card records: the driver connection and the access functions of the
 // card's memory windows.  Process-wide, indexed by card index 0..3.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,9 +23,13 @@ using CardAccessFn = int32_t (*)(CardIdx card, uint32_t window, uint32_t byteOff
 
 struct DriverDevice;  // an opened driver interface (platform layer)
 
+// Enumeration and open/close change a record under CardRecordWriteGuard;
+// the access to window 0 holds the record shared (Window0Read/Window0Write).
+// The fields read without the guard are atomic.
 struct CardDeviceEntry {
-  uint16_t interfaceIndex = 0xFFFF;
-  uint16_t openOption = 0xFFFF;
+  std::atomic<uint16_t> interfaceIndex{0xFFFF};
+  std::atomic<uint16_t> openOption{0xFFFF};
+  std::atomic<bool> isOpen{false};  // set once the record below is whole, cleared before it goes
   DriverDevice* deviceHandle = nullptr;
   uint32_t windowInfo[12] = {};
   uint8_t* mappedBase[6] = {};
@@ -37,13 +42,35 @@ extern CardDeviceEntry g_cardDevices[CARD_NUM_MAX];
 inline bool CardIndexValid(int32_t card) { return card >= 0 && card < CARD_NUM_MAX; }
 
 // Window 0 of an open card through its access functions, in 32-bit units:
-// the bytes moved, or 0 or less when the driver failed.  Every channel goes
-// through these two; the caller has tested the card as open.
+// the bytes moved, kWindowClosed when the card is not open (also when a
+// close came first), or another value of 0 or less when the driver failed.
+// Every channel goes through these two.  A close cannot unmap the window or
+// free the handle while one of them runs.
+inline constexpr int32_t kWindowClosed = -100;
 int32_t Window0Read(CardIdx card, uint32_t byteOffset, void* buffer, uint32_t byteLength);
 int32_t Window0Write(CardIdx card, uint32_t byteOffset, const void* buffer, uint32_t byteLength);
 
 // Open: interfaceIndex (as i16) in 0..3 and a device handle.
 bool CardIsOpen(int32_t card);
+
+// Holds a card's record exclusively: open, close and enumeration change the
+// record only under it; it waits for window accesses under way.  Never taken
+// by a thread inside Window0Read/Window0Write.
+class CardRecordWriteGuard {
+ public:
+  explicit CardRecordWriteGuard(CardIdx card);
+  ~CardRecordWriteGuard();
+  CardRecordWriteGuard(const CardRecordWriteGuard&) = delete;
+  CardRecordWriteGuard& operator=(const CardRecordWriteGuard&) = delete;
+
+ private:
+  CardIdx card_;
+};
+
+// Kept by the lock layer: the calling thread took (+1) or released (-1) one
+// of the mailbox mutexes that a close takes too.  While it holds one, no
+// close of that card can run, and the window access skips the record guard.
+void CardCloseLockHeld(CardIdx card, int delta);
 
 // ERR_CARD_INDEX, ERR_CARD_NOT_OPEN or 0: the test every channel makes first.
 int32_t CardCheckOpen(int32_t card);

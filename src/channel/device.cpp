@@ -14,7 +14,7 @@ namespace zor {
 
 namespace {
 
-uint16_t g_interfaceCount = 0xFFFF;
+std::atomic<uint16_t> g_interfaceCount{0xFFFF};
 
 constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
 
@@ -51,8 +51,10 @@ platform::DrvMapRequest MapRequest(uint8_t window) {
   return req;
 }
 
-// Undo a partial open: the card stays closed.
+// Undo a partial open, or close: the card stays closed.  Under the record's
+// write guard.
 void ReleaseOpen(CardDeviceEntry& e) {
+  e.isOpen.store(false, std::memory_order_relaxed);
   for (uint8_t w = 0; w < 6; ++w) {
     if (e.mappedBase[w] != nullptr) CardDriverUnmapWindow(e.deviceHandle, w);
     e.mappedBase[w] = nullptr;
@@ -125,7 +127,7 @@ uint32_t CardDriverCapabilities(DriverDevice* handle) {
 int32_t CardEnumerate(uint16_t* count, uint16_t cardNo[4]) {
   uint16_t interfaceOfCard[CARD_NUM_MAX] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   for (int i = 0; i < CARD_NUM_MAX; ++i) cardNo[i] = 0xFFFF;
-  g_interfaceCount = 0xFFFF;
+  g_interfaceCount.store(0xFFFF);
 
   std::vector<std::string> paths;
   if (!platform::DriverListInterfaces(&paths)) return ERR_DRV_OPEN;
@@ -152,11 +154,16 @@ int32_t CardEnumerate(uint16_t* count, uint16_t cardNo[4]) {
     }
   }
 
-  g_interfaceCount = *count;
   for (uint32_t i = 0; i < paths.size(); ++i) {
     if (cardNo[i] < CARD_NUM_MAX) interfaceOfCard[cardNo[i]] = static_cast<uint16_t>(i);
   }
-  for (int c = 0; c < CARD_NUM_MAX; ++c) g_cardDevices[c].interfaceIndex = interfaceOfCard[c];
+  // No card mutex: the records have their own guard, which an open of the
+  // same card holds while it reads the interface index.
+  for (int16_t c = 0; c < CARD_NUM_MAX; ++c) {
+    CardRecordWriteGuard guard(c);
+    g_cardDevices[c].interfaceIndex.store(interfaceOfCard[c]);
+  }
+  g_interfaceCount.store(*count);
   return 0;
 }
 
@@ -168,6 +175,7 @@ int32_t CardDeviceOpen(CardIdx card, CardDeviceEntry** out, int16_t option) {
     if (rc != 0) return rc;
   }
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  CardRecordWriteGuard guard(card);
   CardDeviceEntry& e = g_cardDevices[card];
   if (e.deviceHandle != nullptr) {
     if (out) *out = &e;
@@ -215,12 +223,14 @@ int32_t CardDeviceOpen(CardIdx card, CardDeviceEntry** out, int16_t option) {
       break;
     default: ReleaseOpen(e); return ERR_OPEN_OPTION;
   }
+  e.isOpen.store(true, std::memory_order_release);
   if (out) *out = &e;
   return 0;
 }
 
 int32_t CardDeviceClose(CardIdx card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
+  CardRecordWriteGuard guard(card);  // waits for the window accesses under way
   CardDeviceEntry& e = g_cardDevices[card];
   if (e.deviceHandle == nullptr) return 0;
   ReleaseOpen(e);
@@ -229,11 +239,22 @@ int32_t CardDeviceClose(CardIdx card) {
 }
 
 void CardStateResetForTest() {
-  for (uint16_t c = 0; c < CARD_NUM_MAX; ++c) {
+  for (int16_t c = 0; c < CARD_NUM_MAX; ++c) {
     CardDeviceClose(c);
-    g_cardDevices[c] = CardDeviceEntry{};
+    CardRecordWriteGuard guard(c);
+    CardDeviceEntry& e = g_cardDevices[c];
+    e.interfaceIndex.store(0xFFFF);
+    e.openOption.store(0xFFFF);
+    e.isOpen.store(false);
+    e.deviceHandle = nullptr;
+    for (uint32_t& w : e.windowInfo) w = 0;
+    for (int w = 0; w < 6; ++w) {
+      e.mappedBase[w] = nullptr;
+      e.readFn[w] = nullptr;
+      e.writeFn[w] = nullptr;
+    }
   }
-  g_interfaceCount = 0xFFFF;
+  g_interfaceCount.store(0xFFFF);
   DspStateResetForTest();
   CardHostResetForTest();
 }

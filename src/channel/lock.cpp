@@ -64,12 +64,34 @@ int32_t CardMutexClose(CardIdx card) {
   return 0;
 }
 
+// The slots that a close takes: their holders need no record guard.
+constexpr bool KeepsCloseOut(CardMutexSlot slot) {
+  return slot == CardMutexSlot::DspCmd || slot == CardMutexSlot::DspCmdPro || slot == CardMutexSlot::ArmFifo;
+}
+
 int32_t CardLock(CardIdx card, CardMutexSlot slot) {
-  return platform::NamedMutexLock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].lockCode;
+  platform::NamedMutex* m = SlotMutex(card, slot);
+  bool tookOver = false;
+  if (!platform::NamedMutexLock(m, &tookOver)) return kSlotInfo[static_cast<int>(slot)].lockCode;
+  if (tookOver && platform::NamedMutexMark(m) == static_cast<uint32_t>(MailboxMark::Clean)) {
+    platform::NamedMutexSetMark(m, static_cast<uint32_t>(MailboxMark::TakenOver));
+  }
+  if (KeepsCloseOut(slot)) CardCloseLockHeld(card, +1);
+  return 0;
 }
 
 int32_t CardUnlock(CardIdx card, CardMutexSlot slot) {
-  return platform::NamedMutexUnlock(SlotMutex(card, slot)) ? 0 : kSlotInfo[static_cast<int>(slot)].unlockCode;
+  if (!platform::NamedMutexUnlock(SlotMutex(card, slot))) return kSlotInfo[static_cast<int>(slot)].unlockCode;
+  if (KeepsCloseOut(slot)) CardCloseLockHeld(card, -1);
+  return 0;
+}
+
+MailboxMark CardMailboxMark(CardIdx card, CardMutexSlot slot) {
+  return static_cast<MailboxMark>(platform::NamedMutexMark(SlotMutex(card, slot)));
+}
+
+void CardSetMailboxMark(CardIdx card, CardMutexSlot slot, MailboxMark mark) {
+  platform::NamedMutexSetMark(SlotMutex(card, slot), static_cast<uint32_t>(mark));
 }
 
 int32_t DspCmdLock(CardIdx card) { return CardLock(card, CardMutexSlot::DspCmd); }

@@ -26,6 +26,15 @@ int32_t ArmFifoUnlock(CardIdx card);
 int32_t CardLock(CardIdx card, CardMutexSlot slot);
 int32_t CardUnlock(CardIdx card, CardMutexSlot slot);
 
+// The state in which the last holder of a channel's mutex left its mailbox,
+// kept with the mutex for every process; read and set while holding it.
+// Clean: the last exchange ended whole.  InFlight: a request was posted and
+// its exchange did not end whole (an error, a time-out, or a holder that
+// died).  TakenOver: the holder died before it posted anything.
+enum class MailboxMark : uint32_t { Clean = 0, InFlight = 1, TakenOver = 2 };
+MailboxMark CardMailboxMark(CardIdx card, CardMutexSlot slot);
+void CardSetMailboxMark(CardIdx card, CardMutexSlot slot, MailboxMark mark);
+
 // Holds one channel's mutex for a scope; the unlock result is discarded.
 class CardLockGuard {
  public:

@@ -11,7 +11,7 @@
 #include "axis/axis.h"
 #include "channel/card.h"
 #include "channel/lock.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "request/arm.h"
 
 namespace zor {

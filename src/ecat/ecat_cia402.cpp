@@ -45,7 +45,7 @@ int32_t DriveOf(int16_t card, uint16_t axNo, Drive* d) {
   uint16_t chn = 0;
   if (const int32_t rc = CheckedChannel(card, axNo, true, &chn); rc != 0) return rc;
   EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(card, &net); rc != 0) return rc;
+  if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   uint16_t word8 = 0;
   if (!EcatLookupAxisWord8(card, chn, &word8)) return ERR_ECAT_AX_INDEX;
   *d = {card, axNo, static_cast<int16_t>(chn), word8 == kNotInProcessData};
@@ -64,7 +64,7 @@ SdoOutcome WriteObject(int16_t card, int16_t channel, uint16_t index, uint16_t s
   uint8_t bytes[sizeof(T)];
   std::memcpy(bytes, &value, sizeof(T));
   uint32_t abort = 0;
-  const int32_t rc = EcatSetSdo(card, SdoBy::Axis, channel, index, sub, bytes, sizeof(T), &abort);
+  const int32_t rc = EcatSetSdo(kEcatMaster1, card, SdoBy::Axis, channel, index, sub, bytes, sizeof(T), &abort);
   return {rc, abort};
 }
 
@@ -78,7 +78,7 @@ int32_t SetModeDsp(const Drive& d, uint16_t mode) { return dsp::DspBody<rows::kS
 int32_t ReadModeDisplay(const Drive& d, uint8_t* mode) {
   uint32_t size = 0, abort = 0;
   *mode = 0;
-  return EcatGetSdo(d.card, SdoBy::Axis, d.channel, kModesDisplay, 0, mode, 1, &size, &abort);
+  return EcatGetSdo(kEcatMaster1, d.card, SdoBy::Axis, d.channel, kModesDisplay, 0, mode, 1, &size, &abort);
 }
 
 enum class SleepAt { BeforeRead, AfterMiss };

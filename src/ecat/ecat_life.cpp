@@ -2,7 +2,7 @@
 // the motion processor's EtherCAT side up and down, with their polls on the
 // monotonic clock.
 #include "channel/card.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "platform/clock.h"
 #include "system/sys.h"

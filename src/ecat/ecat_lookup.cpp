@@ -10,8 +10,8 @@ namespace zor {
 namespace {
 
 // The loaded record, or null.
-const TEcatInfo* Loaded(int16_t card) {
-  return EcatCacheLoaded(kEcatMaster1, card) ? &EcatCacheRecord(kEcatMaster1, card) : nullptr;
+const TEcatInfo* Loaded(const EcatMaster& m, int16_t card) {
+  return EcatCacheLoaded(m, card) ? &EcatCacheRecord(m, card) : nullptr;
 }
 
 int16_t Count(int16_t n, int16_t max) { return std::clamp<int16_t>(n, 0, max); }
@@ -26,10 +26,10 @@ int16_t MapCount(const TEcatInfo& info) {
 
 }  // namespace
 
-int32_t EcatLookupNet(int16_t card, EcatNetView* out) {
+int32_t EcatLookupNet(const EcatMaster& m, int16_t card, EcatNetView* out) {
   *out = {};
   const TEcatInfo* info = nullptr;
-  if (const int32_t rc = EcatCacheGet(card, &info); rc != 0) return rc;
+  if (const int32_t rc = EcatCacheLoad(m, card, &info); rc != 0) return rc;
   out->slaveCnt = Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX);
   out->axisCnt = Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX);
   out->aliasMode = info->masterInfo.aliasMode;
@@ -37,9 +37,9 @@ int32_t EcatLookupNet(int16_t card, EcatNetView* out) {
   return 0;
 }
 
-bool EcatLookupSlave(int16_t card, int16_t slave, EcatSlaveView* out) {
+bool EcatLookupSlave(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* out) {
   *out = {};
-  const TEcatInfo* info = Loaded(card);
+  const TEcatInfo* info = Loaded(m, card);
   if (info == nullptr || slave < 0 || slave >= Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX)) return false;
   const TEcatSlaveEcfg& e = info->slaveEcfg[slave];
   out->actStation = info->slaveInfo[slave].actStation;
@@ -51,12 +51,12 @@ bool EcatLookupSlave(int16_t card, int16_t slave, EcatSlaveView* out) {
   return true;
 }
 
-bool EcatLookupPdo(int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out) {
+bool EcatLookupPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out) {
   *out = {};
   EcatSlaveView v;
-  if (!EcatLookupSlave(card, slave, &v)) return false;
+  if (!EcatLookupSlave(m, card, slave, &v)) return false;
   if (k >= (dir == PdoDir::Rx ? v.rxPdoCnt : v.txPdoCnt)) return false;
-  const TEcatSlaveEcfg& e = Loaded(card)->slaveEcfg[slave];
+  const TEcatSlaveEcfg& e = Loaded(m, card)->slaveEcfg[slave];
   const TEcatPdoEntry& p = dir == PdoDir::Rx ? e.rxPdo[k] : e.txPdo[k];
   *out = {p.index, p.subIndex, p.dataType, p.bitOffset, p.bitLength};
   return true;
@@ -64,7 +64,7 @@ bool EcatLookupPdo(int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoV
 
 bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out) {
   *out = {};
-  const TEcatInfo* info = Loaded(card);
+  const TEcatInfo* info = Loaded(kEcatMaster1, card);
   if (info == nullptr || channel < 0 || channel >= MapCount(*info)) return false;
   const TEcatAxisMapEntry& m = info->axisMap[channel];
   *out = {m.slave, m.slotIndex, m.aliasNo};
@@ -73,7 +73,7 @@ bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out) {
 
 bool EcatLookupAxisWord8(int16_t card, int32_t channel, uint16_t* out) {
   *out = 0;
-  const TEcatInfo* info = Loaded(card);
+  const TEcatInfo* info = Loaded(kEcatMaster1, card);
   if (info == nullptr || channel < 0 || channel >= Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX)) return false;
   *out = info->axisCfg[channel].w[8];
   return true;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ecat/ecat_master.h"
 #include "zor/zor.h"
 
 namespace zor {
@@ -41,15 +42,17 @@ struct EcatAxisSlot {
 
 enum class PdoDir : uint8_t { Rx = 0, Tx = 1 };
 
-// Loads the card's configuration when it is not loaded (the card index is
-// checked by the caller) and describes it: 0, or the load's failure.
-int32_t EcatLookupNet(int16_t card, EcatNetView* out);
-// The readers below answer from a loaded configuration only; each clears
+// Loads the master's configuration of the card when it is not loaded (the
+// card index is checked by the caller) and describes it: 0, or the load's
+// failure.
+int32_t EcatLookupNet(const EcatMaster& m, int16_t card, EcatNetView* out);
+// The slave and PDO readers take the master; the axis readers are the first
+// master's (the second has no axis tables).  The readers below answer from a loaded configuration only; each clears
 // its output first and gives false for anything the configuration does not
 // hold (a slave at or past slaveCnt, an entry past the slave's count, a
 // channel past the built map or the axis records).
-bool EcatLookupSlave(int16_t card, int16_t slave, EcatSlaveView* out);
-bool EcatLookupPdo(int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out);
+bool EcatLookupSlave(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* out);
+bool EcatLookupPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out);
 bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out);
 // Word 8 of the axis record of channel: 0xFFFF when the drive's modes of
 // operation object is not in the process data.

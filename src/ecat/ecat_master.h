@@ -17,12 +17,17 @@ struct EcatMaster {
   uint32_t masterInfoWords;  // N of the master-info request (14: with extRecCnt; 13: without)
   uint32_t slaveInfoWords;   // N of the slave-info request (10: with `reserved`; 9: without)
   uint32_t statusArea;       // status-area bytes of the master status; the error code follows
+  uint32_t scanSlavesWords;  // N of the slave rescan (1: no data; 2: word 1 = 0)
   // Motion processor: its mailbox and command codes.
   DspChan dsp;
   uint16_t dspReset;         // reset of the EtherCAT side
   uint16_t dspCycleMode;     // (cycle, mode)
   uint16_t dspBase;          // record downloads at +0 (axis) .. +8 (extension), start +0x11, state +0x15
+  uint16_t imageBytesMax;    // bytes of one process-image transfer (the host buffer)
   bool axisTables;           // axis records, extension records and the axis map
+  // A PDO read of a field across bytes reads the image before it refuses
+  // (the caller gets the raw bytes); otherwise it is refused unread.
+  bool pdoSpanAfterRead;
   bool resetClearsPlanner;   // a reset marks the card's coordinate systems not set up
   TraceGroup group;          // the Get side's trace group
 };
@@ -34,6 +39,7 @@ inline constexpr uint32_t kGetShm = 0x08, kSetShm = 0x09;
 inline constexpr uint32_t kMasterSts = 0x10, kMasterInfo = 0x11, kSlaveInfo = 0x12, kSlaveEcfg = 0x13;
 inline constexpr uint32_t kErrCode = 0x18, kSlaveSts = 0x19;
 inline constexpr uint32_t kAxisCfg = 0x28, kDioModule = 0x29, kAioModule = 0x2A, kRegModule = 0x2B, kExtRecord = 0x2C;
+inline constexpr uint32_t kGetSdo = 0x30, kSetSdo = 0x31, kGetAxSdo = 0x32, kSetAxSdo = 0x33;
 inline constexpr uint32_t kCrcErrCnt = 0x36, kClrCrcErrCnt = 0x37, kGetRegVal = 0x38, kSetRegVal = 0x39;
 }  // namespace ecat_arm
 
@@ -41,6 +47,7 @@ inline constexpr uint32_t kCrcErrCnt = 0x36, kClrCrcErrCnt = 0x37, kGetRegVal = 
 namespace ecat_dsp {
 inline constexpr uint16_t kAxisCfg = 0x0, kDioModule = 0x2, kAioModule = 0x4, kRegModule = 0x6, kExtRecord = 0x8;
 inline constexpr uint16_t kStartComm = 0x11, kCommSts = 0x15;
+inline constexpr uint16_t kReadImage = 0x70, kWriteImage = 0x71;
 }  // namespace ecat_dsp
 
 inline constexpr EcatMaster kEcatMaster1{
@@ -49,11 +56,14 @@ inline constexpr EcatMaster kEcatMaster1{
     .masterInfoWords = 14,
     .slaveInfoWords = 10,
     .statusArea = 0x2140,
+    .scanSlavesWords = 1,
     .dsp = DspChan::Cmd,
     .dspReset = 0x44,
     .dspCycleMode = 0x42,
     .dspBase = 0x100,
+    .imageBytesMax = 400,
     .axisTables = true,
+    .pdoSpanAfterRead = false,
     .resetClearsPlanner = true,
     .group = TraceGroup::Ecat,
 };
@@ -64,11 +74,14 @@ inline constexpr EcatMaster kEcatMaster2{
     .masterInfoWords = 13,
     .slaveInfoWords = 9,
     .statusArea = 0x2180,
+    .scanSlavesWords = 2,
     .dsp = DspChan::Pro,
     .dspReset = 0x244,
     .dspCycleMode = 0x241,
     .dspBase = 0x300,
+    .imageBytesMax = 40,
     .axisTables = false,
+    .pdoSpanAfterRead = true,
     .resetClearsPlanner = false,
     .group = TraceGroup::HEcat,
 };

@@ -23,8 +23,9 @@ namespace rows = ecat_objects_rows;
 
 namespace {
 
-constexpr uint32_t kSdoGetCommand[] = {0x230, 0x232};
-constexpr uint32_t kSdoSetCommand[] = {0x231, 0x233};
+uint32_t SdoCommand(const EcatMaster& m, SdoBy by, uint32_t bySlave, uint32_t byAxis) {
+  return m.armBase + (by == SdoBy::Slave ? bySlave : byAxis);
+}
 
 ArmFifoFrame SdoFrame(uint32_t command, uint32_t words, int16_t who, uint16_t index, uint16_t subIndex,
                       uint32_t dataSize, const uint8_t* data) {
@@ -43,11 +44,11 @@ ArmFifoFrame SdoFrame(uint32_t command, uint32_t words, int16_t who, uint16_t in
 
 }  // namespace
 
-int32_t EcatGetSdo(int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, uint8_t* pData,
+int32_t EcatGetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, uint8_t* pData,
                    uint32_t dataSize, uint32_t* pResultSize, uint32_t* pAbortCode) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr || pResultSize == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
-  ArmFifoFrame frame = SdoFrame(kSdoGetCommand[static_cast<int>(by)], 7, who, index, subIndex, dataSize, pData);
+  ArmFifoFrame frame = SdoFrame(SdoCommand(m, by, ecat_arm::kGetSdo, ecat_arm::kGetAxSdo), 7, who, index, subIndex, dataSize, pData);
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   uint32_t received = 0;
@@ -57,11 +58,11 @@ int32_t EcatGetSdo(int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t
   return static_cast<int32_t>(frame.data[0]);
 }
 
-int32_t EcatSetSdo(int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, const uint8_t* pData,
+int32_t EcatSetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, const uint8_t* pData,
                    uint32_t dataSize, uint32_t* pAbortCode) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
-  ArmFifoFrame frame = SdoFrame(kSdoSetCommand[static_cast<int>(by)], 6, who, index, subIndex, dataSize, pData);
+  ArmFifoFrame frame = SdoFrame(SdoCommand(m, by, ecat_arm::kSetSdo, ecat_arm::kSetAxSdo), 6, who, index, subIndex, dataSize, pData);
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   if (const int32_t rc = ArmFifoSend(card, &frame); rc != 0) return rc;
@@ -101,17 +102,21 @@ int32_t WriteFrom(const uint8_t* pData, uint16_t size, uint16_t max, const A&...
 
 }  // namespace
 
-int32_t EcatReadProcessImage(int16_t card, uint16_t offset, uint16_t size, uint8_t* pData, ImageArea area) {
+int32_t EcatReadProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size, uint8_t* pData,
+                             ImageArea area) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  return ReadInto<rows::kReadProcessImage>(pData, size, kImageBytesMax, card, offset, size,
-                                           static_cast<uint16_t>(area));
+  const auto a = static_cast<uint16_t>(area);
+  if (m.index == 0) return ReadInto<rows::kReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
+  return ReadInto<rows::kHReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
 }
 
-int32_t EcatWriteProcessImage(int16_t card, uint16_t offset, uint16_t size, const uint8_t* pData) {
+int32_t EcatWriteProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size,
+                              const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  return WriteFrom<rows::kWriteProcessImage>(pData, size, kImageBytesMax, card, offset, size);
+  if (m.index == 0) return WriteFrom<rows::kWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
+  return WriteFrom<rows::kHWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
 }
 
 int32_t EcatReadAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, uint8_t* pData) {
@@ -154,34 +159,35 @@ int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
 // ---------------------------------------------------------------------------
 // The exports' work
 
-int32_t EcatGetImageData(int16_t card, uint16_t ofs, int16_t size, uint8_t* pData, ImageArea area) {
+int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
+                         ImageArea area) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0) return ERR_COUNT_RANGE;
-  return EcatReadProcessImage(card, ofs, static_cast<uint16_t>(size), pData, area);
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  return EcatReadProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData, area);
 }
 
-int32_t EcatSetImageData(int16_t card, int16_t ofs, int16_t size, const uint8_t* pData) {
+int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0) return ERR_COUNT_RANGE;
-  return EcatWriteProcessImage(card, static_cast<uint16_t>(ofs), static_cast<uint16_t>(size), pData);
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  return EcatWriteProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData);
 }
 
 namespace {
 
 // The configuration, loaded when needed, and the slave's layout.
-int32_t SlaveOf(int16_t card, int16_t slave, EcatSlaveView* v) {
+int32_t SlaveOf(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* v) {
   EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(card, &net); rc != 0) return rc;
-  return EcatLookupSlave(card, slave, v) ? 0 : ERR_SLAVE_INDEX;
+  if (const int32_t rc = EcatLookupNet(m, card, &net); rc != 0) return rc;
+  return EcatLookupSlave(m, card, slave, v) ? 0 : ERR_SLAVE_INDEX;
 }
 
 // First entry of the list with index and subIndex.
-bool FindPdo(int16_t card, int16_t slave, PdoDir dir, uint16_t count, uint16_t index, uint16_t subIndex,
-             EcatPdoView* out) {
+bool FindPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t count, uint16_t index,
+             uint16_t subIndex, EcatPdoView* out) {
   for (uint16_t k = 0; k < count; ++k) {
-    if (EcatLookupPdo(card, slave, dir, k, out) && out->index == index && out->subIndex == subIndex) return true;
+    if (EcatLookupPdo(m, card, slave, dir, k, out) && out->index == index && out->subIndex == subIndex) return true;
   }
   *out = {};
   return false;
@@ -198,25 +204,27 @@ bool FieldInByte(const EcatPdoView& e) { return e.bitOffset % 8 + e.bitLength <=
 
 }  // namespace
 
-int32_t EcatGetSlavePdoData(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pData) {
+int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, uint16_t index, uint16_t subIndex,
+                            uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
   EcatPdoView e;
   ImageArea area = ImageArea::Tx;
   // An input entry with no place in the image hides the output entry of the same object.
-  bool found = FindPdo(card, slave, PdoDir::Tx, v.txPdoCnt, index, subIndex, &e) && e.bitOffset >= 0;
+  bool found = FindPdo(m, card, slave, PdoDir::Tx, v.txPdoCnt, index, subIndex, &e) && e.bitOffset >= 0;
   if (!found) {
-    found = FindPdo(card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e);
+    found = FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e);
     area = ImageArea::Rx;
   }
   if (!found || e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
   const int b = e.bitOffset % 8;
-  // A field across bytes is refused before anything is read into pData.
-  if (b != 0 && !FieldInByte(e)) return ERR_PDO_BIT_SPAN;
+  const bool across = b != 0 && !FieldInByte(e);
+  if (across && !m.pdoSpanAfterRead) return ERR_PDO_BIT_SPAN;
   const auto bytes = static_cast<uint16_t>((e.bitLength + 7u) / 8u);
-  if (const int32_t rc = EcatReadProcessImage(card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
+  if (const int32_t rc = EcatReadProcessImage(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
+  if (across) return ERR_PDO_BIT_SPAN;
   if (b != 0) {
     const int n = e.bitLength;
     pData[0] = static_cast<uint8_t>(((pData[0] << (8 - b - n)) & 0xFF) >> (8 - n));
@@ -224,30 +232,31 @@ int32_t EcatGetSlavePdoData(int16_t card, int16_t slave, uint16_t index, uint16_
   return 0;
 }
 
-int32_t EcatSetSlavePdoData(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, const uint8_t* pData) {
+int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, uint16_t index, uint16_t subIndex,
+                            const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
   EcatPdoView e;
-  if (!FindPdo(card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+  if (!FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   if (e.dataType != 7 && e.dataType != 8) return ERR_PDO_TYPE;
   if (e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
   const int b = e.bitOffset % 8;
   const uint16_t at = EntryByte(v, e);
   if (b == 0 && e.bitLength % 8 == 0) {
-    return EcatWriteProcessImage(card, at, static_cast<uint16_t>(e.bitLength / 8), pData);
+    return EcatWriteProcessImage(m, card, at, static_cast<uint16_t>(e.bitLength / 8), pData);
   }
   if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
   // Read, change and write back under one hold of the mailbox, so that no
   // other writer of the byte comes between.
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  CardLockGuard lock(card, m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();
   uint8_t old = 0;
-  if (const int32_t rc = EcatReadProcessImage(card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
+  if (const int32_t rc = EcatReadProcessImage(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
   const auto mask = static_cast<uint8_t>(((1u << e.bitLength) - 1u) << b);
   const auto value = static_cast<uint8_t>((old & ~mask) | ((pData[0] << b) & mask));
-  return EcatWriteProcessImage(card, at, 1, &value);
+  return EcatWriteProcessImage(m, card, at, 1, &value);
 }
 
 int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pData) {
@@ -271,12 +280,12 @@ int32_t EcatGetSlavePdoEntry(int16_t card, int16_t slave, uint16_t index, uint16
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pDataType == nullptr || pBitOffset == nullptr || pBitLength == nullptr || pDir == nullptr) return ERR_NULL_ARG;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(kEcatMaster1, card, slave, &v); rc != 0) return rc;
   EcatPdoView e;
   PdoDir dir = PdoDir::Rx;
-  if (!FindPdo(card, slave, dir, v.rxPdoCnt, index, subIndex, &e)) {
+  if (!FindPdo(kEcatMaster1, card, slave, dir, v.rxPdoCnt, index, subIndex, &e)) {
     dir = PdoDir::Tx;
-    if (!FindPdo(card, slave, dir, v.txPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+    if (!FindPdo(kEcatMaster1, card, slave, dir, v.txPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   }
   *pDataType = e.dataType;
   *pBitOffset = static_cast<uint16_t>(e.bitOffset + std::min(v.rxPdoOfs, v.txPdoOfs));
@@ -291,7 +300,7 @@ int32_t EcatGetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
   if (pData == nullptr || pResultSize == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   uint16_t chn = 0;
   if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
-  return EcatGetSdo(card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pResultSize,
+  return EcatGetSdo(kEcatMaster1, card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pResultSize,
                     pAbortCode);
 }
 
@@ -301,7 +310,7 @@ int32_t EcatSetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
   if (pData == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   uint16_t chn = 0;
   if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
-  return EcatSetSdo(card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pAbortCode);
+  return EcatSetSdo(kEcatMaster1, card, SdoBy::Axis, static_cast<int16_t>(chn), index, subIndex, pData, dataSize, pAbortCode);
 }
 
 int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex) {
@@ -311,7 +320,7 @@ int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t
   if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   if (chn >= AX_NUM_MAX) return ERR_ECAT_AX_INDEX;
   EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(card, &net); rc != 0) return rc;
+  if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   // Only a channel of the map as built: never an entry left from before.
   EcatAxisSlot slot;
   if (!EcatLookupAxisSlot(card, chn, &slot)) return ERR_ECAT_AX_INDEX;
@@ -337,14 +346,14 @@ int32_t FindChannel(int16_t card, const EcatNetView& net, uint16_t* pAxChn, Matc
 
 // The configuration with slaves addressed by alias.
 int32_t AliasNet(int16_t card, EcatNetView* net) {
-  if (const int32_t rc = EcatLookupNet(card, net); rc != 0) return rc;
+  if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, net); rc != 0) return rc;
   return net->aliasMode == 0 ? ERR_ECAT_ALIAS_OFF : 0;
 }
 
 // The first slave with the alias, or -1.
 int16_t SlaveWithAlias(int16_t card, const EcatNetView& net, uint32_t aliasNo, EcatSlaveView* v) {
   for (int16_t s = 0; s < net.slaveCnt; ++s) {
-    if (EcatLookupSlave(card, s, v) && v->aliasNo == aliasNo) return s;
+    if (EcatLookupSlave(kEcatMaster1, card, s, v) && v->aliasNo == aliasNo) return s;
   }
   *v = {};
   return -1;
@@ -356,7 +365,7 @@ int32_t EcatGetSlaveAxChn(int16_t card, int16_t slave, int16_t slotIndex, uint16
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pAxChn == nullptr) return ERR_NULL_ARG;
   EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(card, &net); rc != 0) return rc;
+  if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   if (slave < 0 || slave >= net.slaveCnt) return ERR_SLAVE_INDEX;
   return FindChannel(card, net, pAxChn, [&](const EcatAxisSlot& s) {
     return s.slave == static_cast<uint16_t>(slave) && s.slotIndex == static_cast<uint16_t>(slotIndex);
@@ -407,7 +416,7 @@ int32_t EcatGetAliasSdo(int16_t card, uint32_t aliasNo, uint16_t index, uint16_t
   if (pData == nullptr || pResultSize == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   int16_t slave = -1;
   if (const int32_t rc = AliasSlave(card, aliasNo, &slave); rc != 0) return rc;
-  return EcatGetSdo(card, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pResultSize, pAbortCode);
+  return EcatGetSdo(kEcatMaster1, card, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pResultSize, pAbortCode);
 }
 
 int32_t EcatSetAliasSdo(int16_t card, uint32_t aliasNo, uint16_t index, uint16_t subIndex, const uint8_t* pData,
@@ -416,7 +425,7 @@ int32_t EcatSetAliasSdo(int16_t card, uint32_t aliasNo, uint16_t index, uint16_t
   if (pData == nullptr || pAbortCode == nullptr) return ERR_NULL_ARG;
   int16_t slave = -1;
   if (const int32_t rc = AliasSlave(card, aliasNo, &slave); rc != 0) return rc;
-  return EcatSetSdo(card, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pAbortCode);
+  return EcatSetSdo(kEcatMaster1, card, SdoBy::Slave, slave, index, subIndex, pData, dataSize, pAbortCode);
 }
 
 }  // namespace zor

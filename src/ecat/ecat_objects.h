@@ -5,28 +5,35 @@
 #pragma once
 #include <cstdint>
 
+#include "ecat/ecat_master.h"
 #include "zor/zor.h"
 #include "zor/zor_ecat_io.h"
 
 namespace zor {
 
+// Every call takes the master whose commands, mailbox, cache and limits it
+// uses.
+//
 // ---- SDO (Arm): a slave by number or an EtherCAT axis by channel.  A
 // channel failure leaves the outputs alone; otherwise the result size and
 // abort code are stored and the card's status is returned (an abort shows in
 // both).
 enum class SdoBy : uint8_t { Slave, Axis };
-int32_t EcatGetSdo(int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, uint8_t* pData,
+int32_t EcatGetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, uint8_t* pData,
                    uint32_t dataSize, uint32_t* pResultSize, uint32_t* pAbortCode);
-int32_t EcatSetSdo(int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, const uint8_t* pData,
+int32_t EcatSetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, const uint8_t* pData,
                    uint32_t dataSize, uint32_t* pAbortCode);
 
 // ---- process image and axis objects (Dsp).  The reads zero pData's size
-// bytes first and hand them over also after a failure.
-inline constexpr uint16_t kImageBytesMax = 400;
+// bytes first and hand them over also after a failure.  An image transfer
+// above the master's imageBytesMax is refused (ERR_COUNT_RANGE).
+inline constexpr uint16_t kImageBytesMax = 400;  // the largest of the masters
 inline constexpr uint16_t kAxObjectBytesMax = 4;
 enum class ImageArea : uint16_t { Tx = 0, Rx = 1 };
-int32_t EcatReadProcessImage(int16_t card, uint16_t offset, uint16_t size, uint8_t* pData, ImageArea area);
-int32_t EcatWriteProcessImage(int16_t card, uint16_t offset, uint16_t size, const uint8_t* pData);
+int32_t EcatReadProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size, uint8_t* pData,
+                             ImageArea area);
+int32_t EcatWriteProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size,
+                              const uint8_t* pData);
 int32_t EcatReadAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, uint8_t* pData);
 int32_t EcatWriteAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, const uint8_t* pData);
 // Bytes of an axis object offered for reading or writing; 0 when not offered.
@@ -38,10 +45,14 @@ uint16_t EcatAxObjectWriteSize(uint16_t index);
 int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel);
 
 // ---- the exports' work
-int32_t EcatGetImageData(int16_t card, uint16_t ofs, int16_t size, uint8_t* pData, ImageArea area);
-int32_t EcatSetImageData(int16_t card, int16_t ofs, int16_t size, const uint8_t* pData);
-int32_t EcatGetSlavePdoData(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pData);
-int32_t EcatSetSlavePdoData(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, const uint8_t* pData);
+// A negative size is refused (ERR_COUNT_RANGE).
+int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
+                         ImageArea area);
+int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData);
+int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, uint16_t index, uint16_t subIndex,
+                            uint8_t* pData);
+int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, uint16_t index, uint16_t subIndex,
+                            const uint8_t* pData);
 int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pData);
 int32_t EcatSetAxPdoData(int16_t card, uint16_t axNo, uint16_t index, const uint8_t* pData);
 int32_t EcatGetSlavePdoEntry(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pDataType,

@@ -35,6 +35,9 @@ constexpr auto ImageWrite(uint16_t cmd, X... extra) {
 }
 inline constexpr auto kReadProcessImage = ImageRead(0x170);
 inline constexpr auto kWriteProcessImage = ImageWrite(0x171);
+// The second master's image, on the second mailbox.
+inline constexpr auto kHReadProcessImage = ImageRead(0x370, OnPro);
+inline constexpr auto kHWriteProcessImage = ImageWrite(0x371, OnPro);
 // (card, axNo, index, size, u16* words); the size is not sent.
 inline constexpr auto kReadAxObject = Dsp(0, 0x172, kUntraced, "", Req(In<1>, In<2>), Ans(Each<HalfUpN<3>, Col<4>>));
 inline constexpr auto kWriteAxObject = Dsp(0, 0x173, kUntraced, "", Req(In<1>, In<2>, Each<HalfUpN<3>, Col<4>>));

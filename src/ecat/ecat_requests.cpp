@@ -7,7 +7,7 @@
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "crd/plan.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "request/arm.h"
 
 namespace zor {
@@ -106,7 +106,8 @@ int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
 }
 
 int32_t EcatScanSlaves(const EcatMaster& m, int16_t card) {
-  return EcatArmRequest(m, card, ecat_arm::kScanSlaves, 1);
+  const uint32_t zero[1] = {0};
+  return EcatArmRequest(m, card, ecat_arm::kScanSlaves, m.scanSlavesWords, {}, zero);
 }
 
 int32_t EcatConfSlaves(const EcatMaster& m, int16_t card) {

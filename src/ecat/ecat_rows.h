@@ -4,6 +4,7 @@
 #include "request/arm.h"
 #include "request/dsp.h"
 #include "trace/trace.h"
+#include "zor/zor_ecat.h"
 
 namespace zor::ecat_rows {
 
@@ -13,6 +14,32 @@ inline constexpr DspTrace kEcatSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(TraceGroup::Ecat));
 inline constexpr DspTrace kSysSet = TracedWhen(kTraceAlways);
 inline constexpr TraceKind kUChar = TraceKind::UChar;
+
+// Value lines of the counts of a master's record (argument I), both masters.
+template <size_t I>
+inline constexpr auto kMasterInfoCountLines =
+    Show(Member<I, &TEcatMasterInfo::slaveCnt>(kInt, "ptMasterInfo.slaveCnt"),
+         Member<I, &TEcatMasterInfo::axisCnt>(kInt, "ptMasterInfo.axisCnt"),
+         Member<I, &TEcatMasterInfo::dioModuleCnt>(kInt, "ptMasterInfo.dioModuleCnt"),
+         Member<I, &TEcatMasterInfo::aioModuleCnt>(kInt, "ptMasterInfo.aioModuleCnt"),
+         Member<I, &TEcatMasterInfo::regModuleCnt>(kInt, "ptMasterInfo.regModuleCnt"),
+         Member<I, &TEcatMasterInfo::diCnt>(kInt, "ptMasterInfo.diCnt"),
+         Member<I, &TEcatMasterInfo::doCnt>(kInt, "ptMasterInfo.doCnt"),
+         Member<I, &TEcatMasterInfo::aiCnt>(kInt, "ptMasterInfo.aiCnt"),
+         Member<I, &TEcatMasterInfo::aoCnt>(kInt, "ptMasterInfo.aoCnt"),
+         Member<I, &TEcatMasterInfo::regInCnt>(kInt, "ptMasterInfo.regInCnt"),
+         Member<I, &TEcatMasterInfo::regOutCnt>(kInt, "ptMasterInfo.regOutCnt"));
+
+// Value lines of a slave's information record (argument I), both masters.
+template <size_t I>
+inline constexpr auto kSlaveInfoLines =
+    Show(Member<I, &TEcatSlaveInfo::devType>(kInt, "ptSlaveInfo.devType"),
+         Member<I, &TEcatSlaveInfo::vendorId>(kULong, "ptSlaveInfo.vendorId"),
+         Member<I, &TEcatSlaveInfo::productCode>(kULong, "ptSlaveInfo.productCode"),
+         Member<I, &TEcatSlaveInfo::revisionNo>(kULong, "ptSlaveInfo.revisionNo"),
+         Member<I, &TEcatSlaveInfo::axisCnt>(kInt, "ptSlaveInfo.axisCnt"),
+         Member<I, &TEcatSlaveInfo::actStation>(kInt, "ptSlaveInfo.actStation"),
+         Member<I, &TEcatSlaveInfo::aliasNo>(kULong, "ptSlaveInfo.aliasNo"));
 
 // ---- the communication processor: (id, command, N, trace, call text, data words from word 1)
 inline constexpr auto kGetEcatMasterSts = arm::Arm(0x1010, 0x210, 2, kEcatGet,

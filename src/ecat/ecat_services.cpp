@@ -5,7 +5,7 @@
 
 #include "channel/arm.h"
 #include "channel/card.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "request/arm.h"
 #include "system/sys.h"
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,10 @@ constexpr uint32_t kReady = 0x5A4F5231;  // set once the mutex is initialised
 
 struct SharedMutex {
   std::atomic<uint32_t> ready;
+  std::atomic<uint32_t> mark;  // in what was padding: objects of older builds still fit
   pthread_mutex_t mutex;
 };
+static_assert(offsetof(SharedMutex, mutex) == 8);
 
 // The creator may still be between O_EXCL and the ready flag: wait a little.
 constexpr int kReadyWaitSteps = 2000;  // x 1 ms
@@ -153,11 +156,23 @@ void NamedMutexClose(NamedMutex* mutex) {
   delete mutex;
 }
 
-bool NamedMutexLock(NamedMutex* mutex) {
+bool NamedMutexLock(NamedMutex* mutex, bool* tookOver) {
+  if (tookOver) *tookOver = false;
   if (mutex == nullptr) return false;
   int rc = pthread_mutex_lock(&mutex->shared->mutex);
-  if (rc == EOWNERDEAD) rc = pthread_mutex_consistent(&mutex->shared->mutex);
+  if (rc == EOWNERDEAD) {
+    rc = pthread_mutex_consistent(&mutex->shared->mutex);
+    if (tookOver) *tookOver = rc == 0;
+  }
   return rc == 0;
+}
+
+uint32_t NamedMutexMark(const NamedMutex* mutex) {
+  return mutex ? mutex->shared->mark.load(std::memory_order_relaxed) : 0;
+}
+
+void NamedMutexSetMark(NamedMutex* mutex, uint32_t mark) {
+  if (mutex) mutex->shared->mark.store(mark, std::memory_order_relaxed);
 }
 
 bool NamedMutexUnlock(NamedMutex* mutex) {

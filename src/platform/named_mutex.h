@@ -20,9 +20,16 @@ NamedMutex* NamedMutexOpen(const char* name);
 void NamedMutexClose(NamedMutex* mutex);  // the object itself stays for other processes
 
 // Waits without a time limit.  True when the caller holds the mutex, also
-// when it took over one whose holder ended without releasing it.
-bool NamedMutexLock(NamedMutex* mutex);
+// when it took over one whose holder ended without releasing it; then
+// *tookOver (optional) is set: what the holder guarded may be half done.
+bool NamedMutexLock(NamedMutex* mutex, bool* tookOver = nullptr);
 bool NamedMutexUnlock(NamedMutex* mutex);  // false when the caller does not hold it
+
+// A word kept with the mutex for its holders in every process (0 when the
+// object is created), e.g. to tell the next holder that work was left
+// unfinished.  Read and written while holding the mutex.
+uint32_t NamedMutexMark(const NamedMutex* mutex);
+void NamedMutexSetMark(NamedMutex* mutex, uint32_t mark);
 
 // "/zor.<uid>.<name>", or "/zor.<uid>.<namespace>.<name>" (test hook above):
 // the name of every shared object of the library.  The variable is read at

@@ -14,7 +14,7 @@
 #include "api/frame.h"
 #include "card_fixture.h"
 #include "platform/clock.h"
-#include "trace_monitor.h"
+#include "trace_session.h"
 
 namespace zor::test {
 namespace {
@@ -105,11 +105,8 @@ TEST_F(DspEngine, StoredAnswerValues) {
 platform::LocalTime FixedTime() { return {2024, 1, 2, 3, 4, 5, 6}; }
 
 TEST_F(DspEngine, TraceSidesAndTextArguments) {
-  platform::ClockHooks hooks;
-  hooks.localTime = FixedTime;
-  platform::SetClockHooks(&hooks);
-  TraceMonitor monitor;
-  ZOR_HookPipeConfig(1);
+  TraceSession trace(FixedTime);
+  TraceMonitor& monitor = trace.monitor;
   const Rec2 rec{-2, 1.5};
   double v = 3.25;
   ScriptDsp(0x0232, 0x10, {}, 1);
@@ -118,8 +115,6 @@ TEST_F(DspEngine, TraceSidesAndTextArguments) {
   Quiet(0);
   ZOR_HookGetApiGroup(9, 1);
   GetThing(0, 5, &v);
-  ZOR_HookPipeConfig(0);
-  platform::SetClockHooks(nullptr);
   monitor.Drain();
   EXPECT_THAT(monitor.Texts(),
               ::testing::ElementsAre("[2024-1-2]3:4:5:6  pRec.mode = -2;\nZOR_SetThing(cardIndex=0,index=1,level=2.500000);"

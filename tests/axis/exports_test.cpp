@@ -76,12 +76,6 @@ struct Outputs {
 };
 Outputs o;
 
-// Pointer k of a call, or null when k is the one to leave out.
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = 0, kAxisGroup = 1, kEcatGroup = 4, kPtpGroup = 7, kNone = -1 };
 
 using Export = SweepExport;
@@ -371,17 +365,7 @@ TEST_F(AxisExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
 
 TEST_F(AxisExportSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
-class AxisTrace : public AxisExportSweep {
- protected:
-  void SetUp() override {
-    AxisExportSweep::SetUp();
-    StartTrace();
-  }
-  void TearDown() override {
-    StopTrace();
-    AxisExportSweep::TearDown();
-  }
-};
+class AxisTrace : public TracedSweep<AxisExportSweep> {};
 
 TEST_F(AxisTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,8 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "export_sweep.h"
 #include "zor/zor.h"
 
 namespace {
@@ -68,54 +67,54 @@ const double kT[2] = {0, 1};
 const double kV[2] = {0, 0};
 const double kPct[2] = {0, 50};
 const uint16_t kAxes[2] = {3, 4};
-int16_t g_tableIds[2];
-double g_times[2];
-uint32_t g_cur, g_loop;
+
+// Outputs, with values that show in value lines.
+struct Outputs {
+  int16_t tableIds[2];
+  double times[2];
+  uint32_t cur, loop;
+
+  void Init() {
+    std::memset(this, 0, sizeof *this);
+    tableIds[0] = -2, tableIds[1] = 9;
+    times[0] = 1.5, times[1] = 2.5;
+    cur = 5, loop = 0xFFFFFFFFu;
+  }
+};
+Outputs o;
+
+enum Side : int { kSet = kSweepSet, kPvtGroup = 11 };
 
 // Every export, a call with one pointer left out on request, and its record
 // when the card answers status 0x10005 (the table calls fail at the announcement).
-struct ExportCase {
-  const char* name;
-  uint16_t id;
-  int pointers;
-  bool getSide;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  const char* record;
-};
-
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
-const std::vector<ExportCase>& Exports() {
-  static const std::vector<ExportCase> all = {
-      {"PvtPrf", 0x3700, 0, false, [](int16_t c, int) { return ZOR_PvtPrf(c, 3); },
+const std::vector<SweepExport>& Exports() {
+  static const std::vector<SweepExport> all = {
+      {"PvtPrf", 0x3700, 0x1200, 0, kSet, [](int16_t c, int) { return ZOR_PvtPrf(c, 3); },
        "ZOR_PvtPrf(cardIndex=0,axNo=3);rtn = 0x5\n\n"},
-      {"PvtTableSelect", 0x3701, 0, false, [](int16_t c, int) { return ZOR_PvtTableSelect(c, 3, 7); },
+      {"PvtTableSelect", 0x3701, 0x1201, 0, kSet, [](int16_t c, int) { return ZOR_PvtTableSelect(c, 3, 7); },
        "ZOR_PvtTableSelect(cardIndex=0,axNo=3,tableId=7);rtn = 0x5\n\n"},
-      {"PvtStart", 0x3702, 1, false, [](int16_t c, int n) { return ZOR_PvtStart(c, 2, P(kAxes, 0, n)); },
+      {"PvtStart", 0x3702, 0x1202, 1, kSet, [](int16_t c, int n) { return ZOR_PvtStart(c, 2, P(kAxes, 0, n)); },
        "pAxList = 3;\nZOR_PvtStart(cardIndex=0,axNum=2,&pAxList);rtn = 0x5\n\n"},
-      {"PvtGetStatus", 0x3703, 2, true,
-       [](int16_t c, int n) { return ZOR_PvtGetStatus(c, 3, P(g_tableIds, 0, n), P(g_times, 1, n), 2); },
+      {"PvtGetStatus", 0x3703, 0x1203, 2, kPvtGroup,
+       [](int16_t c, int n) { return ZOR_PvtGetStatus(c, 3, P(o.tableIds, 0, n), P(o.times, 1, n), 2); },
        "pTableId = -2;\npTime = 1.500000;\nZOR_PvtGetStatus(cardIndex=0,axNo=3,&pTableId,&pTime,count=2);rtn = 0x5\n\n"},
-      {"PvtSetLoop", 0x3704, 0, false, [](int16_t c, int) { return ZOR_PvtSetLoop(c, 3, -1); },
+      {"PvtSetLoop", 0x3704, 0x1204, 0, kSet, [](int16_t c, int) { return ZOR_PvtSetLoop(c, 3, -1); },
        "ZOR_PvtSetLoop(cardIndex=0,axNo=3,loop=-1);rtn = 0x5\n\n"},
-      {"PvtGetLoop", 0x3705, 2, true,
-       [](int16_t c, int n) { return ZOR_PvtGetLoop(c, 3, P(&g_cur, 0, n), P(&g_loop, 1, n)); },
+      {"PvtGetLoop", 0x3705, 0x1205, 2, kPvtGroup,
+       [](int16_t c, int n) { return ZOR_PvtGetLoop(c, 3, P(&o.cur, 0, n), P(&o.loop, 1, n)); },
        "pCurLoop = 5;\npLoop = -1;\nZOR_PvtGetLoop(cardIndex=0,axNo=3,&pCurLoop,&pLoop);rtn = 0x5\n\n"},
-      {"PvtTablePt", 0x3706, 2, false,
+      {"PvtTablePt", 0x3706, 0x1206, 2, kSet,
        [](int16_t c, int n) { return ZOR_PvtTablePt(c, 2, 2, P(kP, 0, n), P(kT, 1, n)); },
        "*P = 0.000000;\n*T = 0.000000;\nZOR_PvtTablePt(cardIndex=0,tableId=2,count=2,&p,&T);rtn = 0x5\n\n"},
-      {"PvtTablePvt", 0x3707, 3, false,
+      {"PvtTablePvt", 0x3707, 0x1206, 3, kSet,
        [](int16_t c, int n) { return ZOR_PvtTablePvt(c, 2, 2, P(kP, 0, n), P(kV, 1, n), P(kT, 2, n)); },
        "*P = 0.000000;\n*V = 0.000000;\n*T = 0.000000;\n"
        "ZOR_PvtTablePvt(cardIndex=0,tableId=2,count=2,&p,&V,&T);rtn = 0x5\n\n"},
-      {"PvtTablePercent", 0x3708, 3, false,
+      {"PvtTablePercent", 0x3708, 0x1206, 3, kSet,
        [](int16_t c, int n) { return ZOR_PvtTablePercent(c, 2, 2, P(kP, 0, n), P(kT, 1, n), P(kPct, 2, n), 0.25); },
        "*P = 0.000000;\n*T = 0.000000;\n*percent = 0.000000;\n"
        "ZOR_PvtTablePercent(cardIndex=0,tableId=2,count=2,&p,&T,&percent,startVel=0.250000);rtn = 0x5\n\n"},
-      {"PvtTableComplete", 0x3709, 2, false,
+      {"PvtTableComplete", 0x3709, 0x1206, 2, kSet,
        [](int16_t c, int n) { return ZOR_PvtTableComplete(c, 2, 2, P(kP, 0, n), P(kT, 1, n), 0.5, -0.5); },
        "*P = 0.000000;\n*T = 0.000000;\n"
        "ZOR_PvtTableComplete(cardIndex=0,tableId=2,count=2,&p,&T,startVel=0.500000,endVel=-0.500000);rtn = 0x5\n\n"},
@@ -123,33 +122,21 @@ const std::vector<ExportCase>& Exports() {
   return all;
 }
 
-void InitOutputs() {
-  g_tableIds[0] = -2, g_tableIds[1] = 9;
-  g_times[0] = 1.5, g_times[1] = 2.5;
-  g_cur = 5, g_loop = 0xFFFFFFFFu;
-}
-
-class PvtExports : public CardFixture {
+class PvtExports : public ExportSweep {
  protected:
-  void SetUp() override {
-    CardFixture::SetUp();
-    InitOutputs();
-  }
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kPvtGroup}; }
 };
 
+// Card 4 and -1 and every pointer left out: the identifier with the code,
+// nothing sent, no mutex taken.
 TEST_F(PvtExports, ArgumentErrorsSendNothing) {
-  for (const ExportCase& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-      EXPECT_EQ(e.call(card, -1), (uint32_t{e.id} << 16) | ERR_CARD_INDEX);
-      if (e.pointers > 0) {
-        EXPECT_EQ(e.call(card, 0), (uint32_t{e.id} << 16) | ERR_CARD_INDEX);
-      }
-    }
-    for (int k = 0; k < e.pointers; ++k) EXPECT_EQ(e.call(0, k), (uint32_t{e.id} << 16) | ERR_NULL_ARG) << k;
-  }
-  EXPECT_THAT(DspRequests(), IsEmpty());
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
 }
+
+TEST_F(PvtExports, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
 TEST_F(PvtExports, MotionRequestsAndAnswers) {
   std::vector<uint16_t> axes(270);
@@ -174,14 +161,14 @@ TEST_F(PvtExports, MotionRequestsAndAnswers) {
     EXPECT_EQ(ZOR_PvtStart(0, bad, axes.data()), 0x37020040u);
   }
   for (int16_t bad : {int16_t{0}, int16_t{54}, int16_t{-1}}) {
-    EXPECT_EQ(ZOR_PvtGetStatus(0, 3, g_tableIds, g_times, bad), 0x37030041u);
+    EXPECT_EQ(ZOR_PvtGetStatus(0, 3, o.tableIds, o.times, bad), 0x37030041u);
   }
   EXPECT_THAT(DspRequests(), IsEmpty());
 
   ScriptDsp(0x1205, 0, Words().u32(11).u32(12));
-  EXPECT_EQ(ZOR_PvtGetLoop(0, 3, &g_cur, &g_loop), 0u);
-  EXPECT_EQ(g_cur, 11u);
-  EXPECT_EQ(g_loop, 12u);
+  EXPECT_EQ(ZOR_PvtGetLoop(0, 3, &o.cur, &o.loop), 0u);
+  EXPECT_EQ(o.cur, 11u);
+  EXPECT_EQ(o.loop, 12u);
 }
 
 // 53 pairs in the order table, time, table, time ...; an answer one pair
@@ -304,51 +291,16 @@ TEST_F(PvtExports, FailedComputationsSendNothing) {
   EXPECT_THAT(DspRequests(), IsEmpty());
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+class PvtTrace : public TracedSweep<PvtExports> {};
 
-class PvtTrace : public PvtExports {
- protected:
-  void SetUp() override {
-    PvtExports::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    for (uint16_t cmd = 0x1200; cmd <= 0x1206; ++cmd) ScriptDsp(cmd, 0x00010005);
-    ZOR_HookPipeConfig(1);
-  }
-  void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
-    PvtExports::TearDown();
-  }
-  std::string RecordOf(const ExportCase& e) {
-    InitOutputs();
-    monitor.Clear();
-    e.call(0, -1);
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-  TraceMonitor monitor;
-};
-
-TEST_F(PvtTrace, RecordsAndTheGetSideGroup) {
-  for (int group : {0, 11}) {
-    ZOR_HookGetApiGroup(11, static_cast<int16_t>(group == 11));
-    for (const ExportCase& e : Exports()) {
-      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
-      const bool traced = !e.getSide || group == 11;
-      EXPECT_EQ(RecordOf(e), traced ? std::string("ERROR  ") + kStamp + e.record : "");
-    }
-  }
-}
+TEST_F(PvtTrace, RecordsAndTheGetSideGroup) { ExpectGetSideOnlyWithItsGroup({0, kPvtGroup}); }
 
 TEST_F(PvtTrace, SuccessfulTableCall) {
   ScriptDsp(0x1206, 0);
   const double p[3] = {1.5, 2, 3}, T[3] = {0.25, 1, 2};
-  monitor.Clear();
+  monitor->Clear();
   ASSERT_EQ(ZOR_PvtTableComplete(0, 3, 3, p, T, 0, 1), 0u);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) +
+  EXPECT_EQ(monitor->TakeOne(), std::string(kStamp) +
                                    "*P = 1.500000;\n*T = 0.250000;\n"
                                    "ZOR_PvtTableComplete(cardIndex=0,tableId=3,count=3,&p,&T,startVel=0.000000,"
                                    "endVel=1.000000);rtn = 0x0\n\n");

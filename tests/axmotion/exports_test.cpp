@@ -45,11 +45,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 enum Side : int { kSet = kSweepSet, kGearGroup = 10, kCamGroup = 13, kPtpsGroup = 18, kNone = kSweepUntraced };
 
 using Export = SweepExport;
@@ -233,17 +228,7 @@ TEST_F(AxMotionSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
 
 TEST_F(AxMotionSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
-class AxMotionTrace : public AxMotionSweep {
- protected:
-  void SetUp() override {
-    AxMotionSweep::SetUp();
-    StartTrace();
-  }
-  void TearDown() override {
-    StopTrace();
-    AxMotionSweep::TearDown();
-  }
-};
+class AxMotionTrace : public TracedSweep<AxMotionSweep> {};
 
 TEST_F(AxMotionTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 

@@ -14,8 +14,7 @@
 
 #include "card_fixture.h"
 #include "config/sys_config.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -277,20 +276,13 @@ TEST(ConfigText, NumbersAreCheckedAndEntitiesNeverDeclared) {
   }
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-
 TEST_F(ConfigTest, TraceShowsThePath) {
-  platform::ClockHooks hooks;
-  hooks.localTime = FixedTime;
-  platform::SetClockHooks(&hooks);
-  TraceMonitor monitor;
-  ZOR_HookPipeConfig(1);
+  TraceSession trace;
+  TraceMonitor& monitor = trace.monitor;
   const std::string path = File(kExample);
   ZOR_DownLoadSystemConfig(0, path.c_str());
   ZOR_DownLoadSystemConfig(0, nullptr);
   monitor.Drain();
-  ZOR_HookPipeConfig(0);
-  platform::SetClockHooks(nullptr);
   EXPECT_EQ(monitor.Texts(),
             (std::vector<std::string>{"[2024-3-7]9:5:2:45  pathName = " + path +
                                           ";\nZOR_DownLoadSystemConfig(cardIndex=0,&pathName);rtn = 0x0\n\n",

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "card_fixture.h"
-#include "ecat/ecat.h"
+#include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat_network.h"
-#include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -179,14 +179,12 @@ TEST_F(EcatLifeTest, StartNeedsARunningMasterAndStopsItWhenItFails) {
 TEST_F(EcatLifeTest, StartOnARunningSideIsQuiet) {
   sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
   ScriptDsp(0x115, 0, {1, 0});
-  TraceMonitor monitor;
-  ZOR_HookPipeConfig(1);
+  TraceSession trace;
   EXPECT_EQ(ZOR_StartEcatComm(card()), 0u);
   ScriptDsp(0x42, 0x1234);
   EXPECT_EQ(ZOR_InitEcatComm(card()), 0x1234u);  // the card's status alone
-  monitor.Drain();
-  ZOR_HookPipeConfig(0);
-  EXPECT_TRUE(monitor.Records().empty());
+  trace.monitor.Drain();
+  EXPECT_TRUE(trace.monitor.Records().empty());
   EXPECT_THAT(DspCommands(), ElementsAre(0x115, 0x44, 0x42));
 }
 

@@ -18,19 +18,14 @@
 #include "card_fixture.h"
 #include "channel/lock.h"
 #include "ecat_network.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "export_sweep.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
 namespace {
 
 constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
-
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
 
 struct Outs {
   uint32_t u32[4] = {};
@@ -45,68 +40,85 @@ std::unique_ptr<TEcatSlaveEcfg> g_ecfg = std::make_unique<TEcatSlaveEcfg>();
 std::unique_ptr<TEcatInfo> g_info = std::make_unique<TEcatInfo>();
 const uint8_t kBytes[4] = {9, 8, 7, 6};
 
-struct Export {
-  const char* name;
-  uint16_t id;
-  int pointers;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-};
 
 // ApiIds typed in from the card's command list.
-const std::vector<Export>& Exports() {
-  static const std::vector<Export> all = {
-      {"ZOR_GetEcatInfo", 0x1017, 1, [](int16_t c, int n) { return ZOR_GetEcatInfo(c, P(g_info.get(), 0, n)); }},
-      {"ZOR_InitEcatComm", 0x1000, 0, [](int16_t c, int) { return ZOR_InitEcatComm(c); }},
-      {"ZOR_GetEcatMasterSts", 0x1010, 1, [](int16_t c, int n) { return ZOR_GetEcatMasterSts(c, P(o.u32, 0, n)); }},
-      {"ZOR_GetEcatErrCode", 0x1011, 1, [](int16_t c, int n) { return ZOR_GetEcatErrCode(c, P(o.u32, 0, n)); }},
-      {"ZOR_GetEcatSlaveSts", 0x1012, 3,
-       [](int16_t c, int n) { return ZOR_GetEcatSlaveSts(c, 1, P(o.u16, 0, n), P(o.u16 + 1, 1, n), P(o.u16 + 2, 2, n)); }},
-      {"ZOR_GetEcatMasterInfo", 0x1014, 1, [](int16_t c, int n) { return ZOR_GetEcatMasterInfo(c, P(&o.master, 0, n)); }},
-      {"ZOR_GetEcatSlaveInfo", 0x1015, 1, [](int16_t c, int n) { return ZOR_GetEcatSlaveInfo(c, 1, P(&o.slave, 0, n)); }},
-      {"ZOR_GetEcatSlaveEcfg", 0x1016, 1, [](int16_t c, int n) { return ZOR_GetEcatSlaveEcfg(c, 1, P(g_ecfg.get(), 0, n)); }},
-      {"ZOR_GetEcatCrcErrCnt", 0x1018, 3,
-       [](int16_t c, int n) { return ZOR_GetEcatCrcErrCnt(c, P(o.u16, 0, n), P(o.u16 + 1, 1, n), P(o.u16 + 2, 2, n)); }},
-      {"ZOR_ClrEcatCrcErrCnt", 0x1019, 0, [](int16_t c, int) { return ZOR_ClrEcatCrcErrCnt(c); }},
-      {"ZOR_GetEcatSlaveRegVal", 0x101A, 1,
-       [](int16_t c, int n) { return ZOR_GetEcatSlaveRegVal(c, 1, 0x130, 2, P(o.bytes, 0, n)); }},
-      {"ZOR_SetEcatSlaveRegVal", 0x101B, 1,
-       [](int16_t c, int n) { return ZOR_SetEcatSlaveRegVal(c, 1, 0x130, 2, P(kBytes, 0, n)); }},
-      {"ZOR_GetEcatMasterStsEx", 0x1020, 1, [](int16_t c, int n) { return ZOR_GetEcatMasterStsEx(c, P(o.u32, 0, n)); }},
-      {"ZOR_GetEcatErrCodeEx", 0x1021, 1, [](int16_t c, int n) { return ZOR_GetEcatErrCodeEx(c, P(o.u32, 0, n)); }},
-      {"ZOR_GetEcatShm", 0xF012, 1, [](int16_t c, int n) { return ZOR_GetEcatShm(c, 0x40, 4, P(o.bytes, 0, n)); }},
-      {"ZOR_SetEcatShm", 0xF013, 1, [](int16_t c, int n) { return ZOR_SetEcatShm(c, 0x40, 4, P(kBytes, 0, n)); }},
-      {"ZOR_SetEcatEEPRomAlias", 0x1324, 0, [](int16_t c, int) { return ZOR_SetEcatEEPRomAlias(c, 1, 0x1234); }},
-      {"ZOR_GetEcatEEPRomAlias", 0x1325, 1, [](int16_t c, int n) { return ZOR_GetEcatEEPRomAlias(c, 1, P(o.u32, 0, n)); }},
-      {"ZOR_GetEcatSlaveOpSts", 0x1330, 2,
-       [](int16_t c, int n) { return ZOR_GetEcatSlaveOpSts(c, P(o.u16, 0, n), P(o.u32, 1, n)); }},
-      {"ZOR_EcatReconnect", 0x1331, 0, [](int16_t c, int) { return ZOR_EcatReconnect(c); }},
-      {"ZOR_SetEcatReconnectConfig", 0x1332, 0, [](int16_t c, int) { return ZOR_SetEcatReconnectConfig(c, 1); }},
-      {"ZOR_GetEcatReconnectConfig", 0x1333, 1,
-       [](int16_t c, int n) { return ZOR_GetEcatReconnectConfig(c, P(o.u16, 0, n)); }},
-      {"ZOR_ShiftSlaveState", 0x1757, 0, [](int16_t c, int) { return ZOR_ShiftSlaveState(c, 1, 8); }},
-      {"ZOR_EcatLogEnable", 0xF000, 0, [](int16_t c, int) { return ZOR_EcatLogEnable(c, 1, 5); }},
-      {"ZOR_UploadEcatLog", 0xF001, 1, [](int16_t c, int n) { return ZOR_UploadEcatLog(c, P("/nonexistent/x", 0, n)); }},
-      {"ZOR_GetEcatTime", 0xF100, 1, [](int16_t c, int n) { return ZOR_GetEcatTime(c, P(&o.u64, 0, n)); }},
-      {"ZOR_SetEcatLinkStsIgnore", 0x020B, 0, [](int16_t c, int) { return ZOR_SetEcatLinkStsIgnore(c, 1); }},
-      {"ZOR_FoeDownloadFile", 0x1757, 1,
-       [](int16_t c, int n) { return ZOR_FoeDownloadFile(c, 1, 0, P("/nonexistent/app.bin", 0, n)); }},
-      {"ZOR_GetFoeProcess", 0x1757, 1, [](int16_t c, int n) { return ZOR_GetFoeProcess(c, 1, P(o.u32, 0, n)); }},
+// Only the argument sweep runs over these: no command, no record.
+const std::vector<SweepExport>& Exports() {
+  static const std::vector<SweepExport> all = {
+      {"ZOR_GetEcatInfo", 0x1017, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatInfo(c, P(g_info.get(), 0, n)); }, ""},
+      {"ZOR_InitEcatComm", 0x1000, 0, 0, kSweepUntraced, [](int16_t c, int) { return ZOR_InitEcatComm(c); }, ""},
+      {"ZOR_GetEcatMasterSts", 0x1010, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatMasterSts(c, P(o.u32, 0, n)); }, ""},
+      {"ZOR_GetEcatErrCode", 0x1011, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatErrCode(c, P(o.u32, 0, n)); }, ""},
+      {"ZOR_GetEcatSlaveSts", 0x1012, 0, 3, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatSlaveSts(c, 1, P(o.u16, 0, n), P(o.u16 + 1, 1, n), P(o.u16 + 2, 2, n)); }, ""},
+      {"ZOR_GetEcatMasterInfo", 0x1014, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatMasterInfo(c, P(&o.master, 0, n)); }, ""},
+      {"ZOR_GetEcatSlaveInfo", 0x1015, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatSlaveInfo(c, 1, P(&o.slave, 0, n)); }, ""},
+      {"ZOR_GetEcatSlaveEcfg", 0x1016, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatSlaveEcfg(c, 1, P(g_ecfg.get(), 0, n)); }, ""},
+      {"ZOR_GetEcatCrcErrCnt", 0x1018, 0, 3, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatCrcErrCnt(c, P(o.u16, 0, n), P(o.u16 + 1, 1, n), P(o.u16 + 2, 2, n)); }, ""},
+      {"ZOR_ClrEcatCrcErrCnt", 0x1019, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_ClrEcatCrcErrCnt(c); }, ""},
+      {"ZOR_GetEcatSlaveRegVal", 0x101A, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatSlaveRegVal(c, 1, 0x130, 2, P(o.bytes, 0, n)); }, ""},
+      {"ZOR_SetEcatSlaveRegVal", 0x101B, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_SetEcatSlaveRegVal(c, 1, 0x130, 2, P(kBytes, 0, n)); }, ""},
+      {"ZOR_GetEcatMasterStsEx", 0x1020, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatMasterStsEx(c, P(o.u32, 0, n)); }, ""},
+      {"ZOR_GetEcatErrCodeEx", 0x1021, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatErrCodeEx(c, P(o.u32, 0, n)); }, ""},
+      {"ZOR_GetEcatShm", 0xF012, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatShm(c, 0x40, 4, P(o.bytes, 0, n)); }, ""},
+      {"ZOR_SetEcatShm", 0xF013, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_SetEcatShm(c, 0x40, 4, P(kBytes, 0, n)); }, ""},
+      {"ZOR_SetEcatEEPRomAlias", 0x1324, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_SetEcatEEPRomAlias(c, 1, 0x1234); }, ""},
+      {"ZOR_GetEcatEEPRomAlias", 0x1325, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatEEPRomAlias(c, 1, P(o.u32, 0, n)); }, ""},
+      {"ZOR_GetEcatSlaveOpSts", 0x1330, 0, 2, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatSlaveOpSts(c, P(o.u16, 0, n), P(o.u32, 1, n)); }, ""},
+      {"ZOR_EcatReconnect", 0x1331, 0, 0, kSweepUntraced, [](int16_t c, int) { return ZOR_EcatReconnect(c); }, ""},
+      {"ZOR_SetEcatReconnectConfig", 0x1332, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_SetEcatReconnectConfig(c, 1); }, ""},
+      {"ZOR_GetEcatReconnectConfig", 0x1333, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatReconnectConfig(c, P(o.u16, 0, n)); }, ""},
+      {"ZOR_ShiftSlaveState", 0x1757, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_ShiftSlaveState(c, 1, 8); }, ""},
+      {"ZOR_EcatLogEnable", 0xF000, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_EcatLogEnable(c, 1, 5); }, ""},
+      {"ZOR_UploadEcatLog", 0xF001, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_UploadEcatLog(c, P("/nonexistent/x", 0, n)); }, ""},
+      {"ZOR_GetEcatTime", 0xF100, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetEcatTime(c, P(&o.u64, 0, n)); }, ""},
+      {"ZOR_SetEcatLinkStsIgnore", 0x020B, 0, 0, kSweepUntraced,
+       [](int16_t c, int) { return ZOR_SetEcatLinkStsIgnore(c, 1); }, ""},
+      {"ZOR_FoeDownloadFile", 0x1757, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_FoeDownloadFile(c, 1, 0, P("/nonexistent/app.bin", 0, n)); }, ""},
+      {"ZOR_GetFoeProcess", 0x1757, 0, 1, kSweepUntraced,
+       [](int16_t c, int n) { return ZOR_GetFoeProcess(c, 1, P(o.u32, 0, n)); }, ""},
   };
   return all;
 }
 
 class EcatServicesTest : public CardFixture {};
 
+class EcatServicesSweep : public ExportSweep {
+ protected:
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override {}
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {4}; }
+};
+
 // Card 4 and -1 and every pointer left out: the identifier with the code,
-// nothing sent.
-TEST_F(EcatServicesTest, ArgumentErrorsSendNothing) {
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    for (int16_t c : {int16_t{4}, int16_t{-1}}) EXPECT_EQ(e.call(c, -1), Rtn(e.id, ERR_CARD_INDEX));
-    for (int k = 0; k < e.pointers; ++k) EXPECT_EQ(e.call(0, k), Rtn(e.id, ERR_NULL_ARG));
-  }
-  EXPECT_TRUE(ArmRequests().empty());
-  EXPECT_TRUE(DspRequests().empty());
+// nothing sent, no mutex taken.
+TEST_F(EcatServicesSweep, ArgumentErrorsSendNothing) {
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk, CardMutexSlot::ArmFifo});
 }
 
 TEST_F(EcatServicesTest, SizeRangesSendNothing) {
@@ -301,24 +313,12 @@ TEST_F(EcatFileTest, LogUploadWritesTheWholeFileOrNone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+constexpr const char* kStamp = kTraceStamp;
 
 class EcatTraceTest : public EcatServicesTest {
  protected:
-  void SetUp() override {
-    EcatServicesTest::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    ZOR_HookPipeConfig(1);
-  }
-  void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
-    EcatServicesTest::TearDown();
-  }
-  TraceMonitor monitor;
+  TraceSession trace;
+  TraceMonitor& monitor = trace.monitor;
 };
 
 TEST_F(EcatTraceTest, RecordsOfTheParts) {

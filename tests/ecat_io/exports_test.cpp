@@ -3,22 +3,15 @@
 // command list, the call with one pointer replaced by null on request, the
 // trace side and the expected record.  The sweeps check the argument errors,
 // a failing card status and the trace.
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "channel/lock.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "export_sweep.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -62,22 +55,9 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
+enum Side : int { kSet = kSweepSet, kEcat = 4, kNone = kSweepUntraced };
 
-enum Side : int { kSet = 0, kEcat = 4, kNone = -1 };
-
-struct Export {
-  const char* name;
-  uint16_t id;
-  uint16_t command;  // the row's Dsp command; 0: hand-written work
-  int pointers;
-  int side;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  const char* record;  // after "ERROR  " and the time stamp; every request answered status 0x10005
-};
+using Export = SweepExport;  // command 0: hand-written work
 
 const std::vector<Export>& Exports() {
   static const std::vector<Export> all = {
@@ -393,150 +373,49 @@ const std::vector<Export>& Exports() {
 
 TEST(EcatIoExports, TheTableHoldsTheWholeFamily) { EXPECT_EQ(Exports().size(), 102u); }
 
-class EcatIoExportSweep : public CardFixture {
+class EcatIoExportSweep : public ExportSweep {
  protected:
-  void SetUp() override {
-    CardFixture::SetUp();
-    o.Init();
-  }
-};
-
-// Holds mutexes of card 0 on another thread: a call that tried to take one
-// would wait until Release.
-class LockHolder {
- public:
-  explicit LockHolder(std::vector<CardMutexSlot> slots) : slots_(std::move(slots)) {
-    thread_ = std::thread([this] {
-      for (CardMutexSlot s : slots_) CardLock(0, s);
-      held_.set_value();
-      release_.get_future().wait();
-      for (CardMutexSlot s : slots_) CardUnlock(0, s);
-    });
-    held_.get_future().wait();
-  }
-  ~LockHolder() {
-    Release();
-    thread_.join();
-  }
-  void Release() {
-    if (!released_) release_.set_value();
-    released_ = true;
-  }
-
- private:
-  std::vector<CardMutexSlot> slots_;
-  std::promise<void> held_, release_;
-  bool released_ = false;
-  std::thread thread_;
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kEcat}; }
 };
 
 TEST_F(EcatIoExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk, CardMutexSlot::ArmFifo});
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != cardIndex) wrong.push_back(std::string(e.name) + " card first");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
-  EXPECT_TRUE(DspRequests(0).empty());
-  EXPECT_TRUE(ArmRequests().empty());
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk, CardMutexSlot::ArmFifo});
 }
 
 // A nonzero card status: only its low 16 bits under the identifier, and
 // every output as it was.
-TEST_F(EcatIoExportSweep, CardStatusKeepsOutputsAndItsLowHalf) {
-  for (const Export& e : Exports()) {
-    if (e.command == 0) continue;
-    SCOPED_TRACE(e.name);
-    ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x7777));
-    o.Init();
-    Outputs before;
-    std::memcpy(&before, &o, sizeof o);
-    EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | 0x2345u);
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-    ScriptDsp(e.command, 0x00010000, std::vector<uint16_t>(270, 0x7777));
-    EXPECT_EQ(e.call(0, -1), uint32_t{e.id} << 16);
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-  }
-}
+TEST_F(EcatIoExportSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(); }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
-
-class EcatIoTrace : public EcatIoExportSweep {
+class EcatIoTrace : public TracedSweep<EcatIoExportSweep> {
  protected:
   void SetUp() override {
-    EcatIoExportSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    for (const Export& e : Exports()) {
-      if (e.command != 0) ScriptDsp(e.command, 0x00010005);
-    }
+    TracedSweep::SetUp();
     // The hand-written calls' requests: the bond, the image and axis
     // objects, the configuration and the SDO transfers.
     for (uint16_t cmd : {0x507, 0x170, 0x171, 0x172, 0x173}) ScriptDsp(cmd, 0x00010005);
     ScriptArm(0x211, 0x00010005);
     ScriptArm(0x231, 0x00010005);
     ScriptArmUpload(0x230, 0x00010005, {}, {});
-    ZOR_HookPipeConfig(1);
   }
-  void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
-    EcatIoExportSweep::TearDown();
-  }
-  std::string RecordOf(const Export& e) {
-    o.Init();
-    monitor.Clear();
-    e.call(0, -1);
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-
-  TraceMonitor monitor;
 };
 
-TEST_F(EcatIoTrace, EveryRecordWithItsGroup) {
-  ZOR_HookGetApiGroup(kEcat, 1);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    const std::string expected = e.side == kNone ? "" : std::string("ERROR  ") + kStamp + e.record;
-    EXPECT_EQ(RecordOf(e), expected);
-  }
-}
+TEST_F(EcatIoTrace, EveryRecordWithItsGroup) { ExpectEveryRecord(); }
 
-TEST_F(EcatIoTrace, GetSideOnlyWithItsGroup) {
-  ZOR_HookGetApiGroup(kEcat, 0);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(!RecordOf(e).empty(), e.side == kSet);
-  }
-}
+TEST_F(EcatIoTrace, GetSideOnlyWithItsGroup) { ExpectGetSideOnlyWithItsGroup({0}); }
 
 // A good call: no tag, rtn 0, the values read back in the value lines.
 TEST_F(EcatIoTrace, SuccessfulCallShowsTheAnswer) {
-  ZOR_HookGetApiGroup(kEcat, 1);
+  SetGroups(true);
   ScriptDsp(0x1B1, 0, {0xFFFE, 9});
   int16_t torques[2] = {};
-  monitor.Clear();
+  monitor->Clear();
   ASSERT_EQ(ZOR_GetEcatAxActTorq(0, 6, torques, 2), 0u);
-  monitor.Drain();
-  ASSERT_EQ(monitor.Records().size(), 1u);
-  EXPECT_EQ(monitor.Records()[0].text, std::string(kStamp) +
+  monitor->Drain();
+  ASSERT_EQ(monitor->Records().size(), 1u);
+  EXPECT_EQ(monitor->Records()[0].text, std::string(kStamp) +
                                            "pActTrqArray[6] = -2;\npActTrqArray[7] = 9;\n"
                                            "ZOR_GetEcatAxActTorq(cardIndex=0,axNo=6,&pActTrqArray,count=2);rtn = 0x0\n\n");
 }

@@ -13,8 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -304,14 +303,9 @@ TEST_F(LocalBehaviour, PsoParaFollowsTheReportedDimension) {
   }
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-
 TEST_F(LocalBehaviour, TracesShowWhatWasRead) {
-  platform::ClockHooks hooks;
-  hooks.localTime = FixedTime;
-  platform::SetClockHooks(&hooks);
-  TraceMonitor monitor;
-  ZOR_HookPipeConfig(1);
+  TraceSession trace;
+  TraceMonitor& monitor = trace.monitor;
   ZOR_HookGetApiGroup(6, 1);
   int16_t dim = 0;
   uint16_t pin = 0, width = 0, idx[4] = {};
@@ -322,8 +316,6 @@ TEST_F(LocalBehaviour, TracesShowWhatWasRead) {
   int32_t caps[2] = {};
   ZOR_GetLocalCaptRepeatPos(0, 0, 5, 2, caps);
   monitor.Drain();
-  ZOR_HookPipeConfig(0);
-  platform::SetClockHooks(nullptr);
   EXPECT_EQ(monitor.Texts(),
             (std::vector<std::string>{
                 "[2024-3-7]9:5:2:45  pDimension = 2;\npPinType = 1;\npPsoPosIndexArray[0] = 7;\n"

@@ -3,21 +3,14 @@
 // the call must send, the call with one pointer replaced by null on request,
 // the trace side and the expected trace record.  The sweeps check the
 // request words, the argument errors, a failing card status and the trace.
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <future>
-#include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "lock_holder.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
+#include "export_sweep.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -61,24 +54,10 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 // Trace sides: the Set side, the groups of the Get sides, untraced.
-enum Side : int { kSet = 0, kLocalGroup = 6, kSampleGroup = 8, kMacGroup = 16, kPulseGroup = 17, kNone = -1 };
+enum Side : int { kSet = kSweepSet, kLocalGroup = 6, kSampleGroup = 8, kMacGroup = 16, kPulseGroup = 17, kNone = kSweepUntraced };
 
-struct Export {
-  const char* name;
-  uint16_t id;
-  uint16_t command;
-  int pointers;
-  int side;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  std::vector<uint16_t> words;  // the request, command first
-  const char* record;           // after "ERROR  " and the time stamp; the card answered status 0x10005
-};
+using Export = SweepExportWords;
 
 const std::vector<Export>& Exports() {
   static const std::vector<Export> all = {
@@ -404,118 +383,42 @@ const std::vector<Export>& Exports() {
 // All but the repeat-capture read, which makes several requests (its own tests).
 TEST(LocalExports, TheTableHoldsTheFamily) { EXPECT_EQ(Exports().size(), 85u); }
 
-class LocalExportSweep : public CardFixture {
+class LocalExportSweep : public ExportSweep {
  protected:
-  void SetUp() override {
-    CardFixture::SetUp();
-    o.Init();
+  const std::vector<SweepExport>& Table() const override {
+    static const std::vector<SweepExport> table = SweepTable(Exports());
+    return table;
   }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kLocalGroup, kSampleGroup, kMacGroup, kPulseGroup}; }
 };
 
 TEST_F(LocalExportSweep, RequestWords) {
   for (const Export& e : Exports()) {
     SCOPED_TRACE(e.name);
-    ClearRecords();
-    e.call(0, -1);
-    EXPECT_EQ(DspRequests(), (Requests{e.words}));
     ASSERT_FALSE(e.words.empty());
     EXPECT_EQ(e.words[0], e.command);
   }
+  ExpectEveryRequest(RequestCases(Exports()));
 }
 
 // Card 4 and -1, and every pointer left out in turn: the identifier with the
 // right code, nothing sent, and no mutex taken.
 TEST_F(LocalExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
-  auto done = std::async(std::launch::async, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
-        if (e.pointers > 0 && e.call(card, 0) != cardIndex) wrong.push_back(std::string(e.name) + " card first");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != nullArg) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
-  EXPECT_TRUE(DspRequests(0).empty());
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd, CardMutexSlot::DspBlk});
 }
 
 // A nonzero card status: only its low 16 bits under the identifier, and
-// every output as it was.
-TEST_F(LocalExportSweep, CardStatusKeepsOutputsAndItsLowHalf) {
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x0003));
-    o.Init();
-    Outputs before;
-    std::memcpy(&before, &o, sizeof o);
-    EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | 0x2345u);
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-  }
-}
+// every output as it was, even behind an answer whose counts would fit.
+TEST_F(LocalExportSweep, CardStatusKeepsOutputsAndItsLowHalf) { ExpectCardStatusKeepsOutputs(0x0003); }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+class LocalTrace : public TracedSweep<LocalExportSweep> {};
 
-class LocalTrace : public LocalExportSweep {
- protected:
-  void SetUp() override {
-    LocalExportSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    for (const Export& e : Exports()) ScriptDsp(e.command, 0x00010005);
-    ZOR_HookPipeConfig(1);
-  }
-  void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
-    LocalExportSweep::TearDown();
-  }
-  static void Groups(bool on) {
-    for (int g : {kLocalGroup, kSampleGroup, kMacGroup, kPulseGroup}) {
-      ZOR_HookGetApiGroup(static_cast<int16_t>(g), on ? 1 : 0);
-    }
-  }
-  std::string RecordOf(const Export& e) {
-    o.Init();
-    monitor.Clear();
-    e.call(0, -1);
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-
-  TraceMonitor monitor;
-};
-
-TEST_F(LocalTrace, EveryRecordWithItsGroups) {
-  Groups(true);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    const std::string expected = e.side == kNone ? "" : std::string("ERROR  ") + kStamp + e.record;
-    EXPECT_EQ(RecordOf(e), expected);
-  }
-}
+TEST_F(LocalTrace, EveryRecordWithItsGroups) { ExpectEveryRecord(); }
 
 TEST_F(LocalTrace, GetSideOnlyWithItsGroup) {
-  for (int group : {0, int{kLocalGroup}, int{kSampleGroup}, int{kMacGroup}, int{kPulseGroup}}) {
-    Groups(false);
-    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
-    for (const Export& e : Exports()) {
-      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
-      const bool traced = e.side == kSet || (e.side != kNone && e.side == group);
-      EXPECT_EQ(!RecordOf(e).empty(), traced);
-    }
-  }
+  ExpectGetSideOnlyWithItsGroup({0, kLocalGroup, kSampleGroup, kMacGroup, kPulseGroup});
 }
 
 }  // namespace

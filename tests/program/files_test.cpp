@@ -9,9 +9,8 @@
 #include <thread>
 
 #include "compile_fixture.h"
-#include "platform/clock.h"
 #include "platform/exe_dir.h"
-#include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -210,22 +209,12 @@ TEST(CompileThreads, OverlappingCallsEachGetTheirOwnResult) {
   for (const auto& d : dirs) fs::remove_all(d);
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+constexpr const char* kStamp = kTraceStamp;
 
 class CompileExportTest : public CompileTest {
  protected:
-  void SetUp() override {
-    CompileTest::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
-    platform::SetClockHooks(&hooks);
-    ZOR_HookPipeConfig(1);
-  }
   void TearDown() override {
     ZOR_HookGetApiGroup(19, 0);
-    ZOR_HookPipeConfig(0);
-    platform::SetClockHooks(nullptr);
     CompileTest::TearDown();
   }
   std::vector<std::string> Records() {
@@ -234,7 +223,8 @@ class CompileExportTest : public CompileTest {
     monitor.Clear();
     return t;
   }
-  TraceMonitor monitor;
+  TraceSession trace;
+  TraceMonitor& monitor = trace.monitor;
 };
 
 TEST_F(CompileExportTest, ResultsAndTraceUnderGroup19) {

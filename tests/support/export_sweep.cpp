@@ -8,13 +8,22 @@
 #include <gmock/gmock.h>
 
 #include "lock_holder.h"
-#include "platform/clock.h"
 
 namespace zor::test {
 
-namespace {
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-}  // namespace
+std::vector<SweepExport> SweepTable(const std::vector<SweepExportWords>& all) {
+  std::vector<SweepExport> out;
+  for (const SweepExportWords& e : all) out.push_back({e.name, e.id, e.command, e.pointers, e.side, e.call, e.record});
+  return out;
+}
+
+std::vector<RequestCase> RequestCases(const std::vector<SweepExportWords>& all) {
+  std::vector<RequestCase> out;
+  for (const SweepExportWords& e : all) {
+    out.push_back({e.name, [call = e.call] { return call(0, -1); }, e.words});
+  }
+  return out;
+}
 
 void ExportSweep::SetUp() {
   CardFixture::SetUp();
@@ -46,9 +55,10 @@ void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slo
   EXPECT_THAT(done.get(), ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
   EXPECT_TRUE(DspRequests(1).empty());
+  EXPECT_TRUE(ArmRequests().empty());
 }
 
-void ExportSweep::ExpectCardStatusKeepsOutputs() {
+void ExportSweep::ExpectCardStatusKeepsOutputs(uint16_t fill) {
   const OutputBytes out = Outputs();
   std::vector<unsigned char> before(out.size);
   for (const SweepExport& e : Table()) {
@@ -56,7 +66,7 @@ void ExportSweep::ExpectCardStatusKeepsOutputs() {
     SCOPED_TRACE(e.name);
     // A full answer behind the status: nothing of it may be taken.
     for (uint32_t status : {0x00012345u, 0x00010000u}) {
-      ScriptDsp(e.command, status, std::vector<uint16_t>(270, 0x7777));
+      ScriptDsp(e.command, status, std::vector<uint16_t>(270, fill));
       InitOutputs();
       std::memcpy(before.data(), out.data, out.size);
       EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | (status & 0xFFFFu));
@@ -66,20 +76,16 @@ void ExportSweep::ExpectCardStatusKeepsOutputs() {
 }
 
 void ExportSweep::StartTrace() {
-  platform::ClockHooks hooks;
-  hooks.localTime = FixedTime;
-  platform::SetClockHooks(&hooks);
   for (const SweepExport& e : Table()) {
     if (e.command != 0) ScriptDsp(e.command, 0x00010005);
   }
-  monitor = std::make_unique<TraceMonitor>();
-  ZOR_HookPipeConfig(1);
+  session = std::make_unique<TraceSession>();
+  monitor = &session->monitor;
 }
 
 void ExportSweep::StopTrace() {
-  ZOR_HookPipeConfig(0);
-  monitor.reset();
-  platform::SetClockHooks(nullptr);
+  monitor = nullptr;
+  session.reset();
 }
 
 void ExportSweep::SetGroups(bool on) {
@@ -94,11 +100,22 @@ std::string ExportSweep::RecordOf(const std::function<ApiRtn()>& call) {
   return monitor->Records().empty() ? "" : monitor->Records().back().text;
 }
 
+namespace {
+// The whole record a call of the table writes: the error tag unless the
+// record's result is 0 (a direct read that the card's status never reaches).
+std::string WholeRecord(const SweepExport& e, const char* stamp) {
+  const std::string text = e.record;
+  const std::string ok = "rtn = 0x0\n\n";
+  const bool failed = text.size() < ok.size() || text.compare(text.size() - ok.size(), ok.size(), ok) != 0;
+  return (failed ? std::string("ERROR  ") : std::string()) + stamp + text;
+}
+}  // namespace
+
 void ExportSweep::ExpectEveryRecord() {
   SetGroups(true);
   for (const SweepExport& e : Table()) {
     SCOPED_TRACE(e.name);
-    const std::string expected = e.side == kSweepUntraced ? "" : std::string("ERROR  ") + kStamp + e.record;
+    const std::string expected = e.side == kSweepUntraced ? "" : WholeRecord(e, kStamp);
     EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), expected);
   }
 }
@@ -110,7 +127,7 @@ void ExportSweep::ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings
     for (const SweepExport& e : Table()) {
       SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
       const bool traced = e.side == kSweepSet || (e.side != kSweepUntraced && e.side == group);
-      EXPECT_EQ(!RecordOf([&] { return e.call(0, -1); }).empty(), traced);
+      EXPECT_EQ(RecordOf([&] { return e.call(0, -1); }), traced ? WholeRecord(e, kStamp) : "");
     }
   }
 }

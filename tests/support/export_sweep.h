@@ -11,6 +11,8 @@
 //     std::vector<int> Groups() const override { return {1, 7}; }
 //   };
 //   TEST_F(AxisSweep, ArgumentErrors) { ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd}); }
+//   class AxisTrace : public TracedSweep<AxisSweep> {};
+//   TEST_F(AxisTrace, EveryRecord) { ExpectEveryRecord(); }
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +24,33 @@
 #include "card_fixture.h"
 #include "channel/lock.h"
 #include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
+
+// One mailbox call and the words it must send, command word first.
+struct RequestCase {
+  const char* name;
+  std::function<ApiRtn()> call;
+  std::vector<uint16_t> words;
+};
+
+// The checksum of a Dsp mailbox image: the word count plus the words.
+uint16_t MailboxChecksum(const std::vector<uint16_t>& words);
+
+class RequestSweep : public CardFixture {
+ protected:
+  // Each call succeeds and sends exactly its words, once, on the first
+  // mailbox; getters are answered a whole answer's worth of zero words.
+  void ExpectEveryRequest(const std::vector<RequestCase>& cases);
+};
+
+// Pointer k of a table's call, or null when k is the one to leave out.
+template <class T>
+T* P(T* p, int k, int nullPtr) {
+  return k == nullPtr ? nullptr : p;
+}
 
 inline constexpr int kSweepSet = 0;        // the Set side: traced whenever tracing is on
 inline constexpr int kSweepUntraced = -1;  // never traced
@@ -40,7 +66,22 @@ struct SweepExport {
   bool nullFirst = false;  // a null pointer is found before a bad card index
 };
 
-class ExportSweep : public CardFixture {
+// For a family whose table also holds each call's request words.
+struct SweepExportWords {
+  const char* name;
+  uint16_t id;
+  uint16_t command;
+  int pointers;
+  int side;
+  std::function<ApiRtn(int16_t card, int nullPtr)> call;
+  std::vector<uint16_t> words;  // the request, command first
+  const char* record;
+};
+std::vector<SweepExport> SweepTable(const std::vector<SweepExportWords>& all);
+// Each call with every pointer given, and its words.
+std::vector<RequestCase> RequestCases(const std::vector<SweepExportWords>& all);
+
+class ExportSweep : public RequestSweep {
  protected:
   struct OutputBytes {
     const void* data;
@@ -58,8 +99,9 @@ class ExportSweep : public CardFixture {
   // `slots` of card 0: a call that tried one of them would not return.
   void ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slots);
   // A status with a high half: its low 16 bits under the identifier (the
-  // identifier alone for 0x10000), every output as it was.
-  void ExpectCardStatusKeepsOutputs();
+  // identifier alone for 0x10000), every output as it was.  The answer
+  // behind the status is `fill` throughout.
+  void ExpectCardStatusKeepsOutputs(uint16_t fill = 0x7777);
 
   // Tracing on with a fixed local time, every command answering 0x10005.
   void StartTrace();
@@ -70,28 +112,26 @@ class ExportSweep : public CardFixture {
   // With the family's groups on, every record as the table has it.
   void ExpectEveryRecord();
   // For each setting (0: every group off, else that group alone on) the Set
-  // side writes and a Get side only under its own group.
+  // side writes its record and a Get side only under its own group.
   void ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings);
 
-  static constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
-  std::unique_ptr<TraceMonitor> monitor;
+  static constexpr const char* kStamp = kTraceStamp;
+  std::unique_ptr<TraceSession> session;
+  TraceMonitor* monitor = nullptr;  // the session's, while tracing
 };
 
-// One mailbox call and the words it must send, command word first.
-struct RequestCase {
-  const char* name;
-  std::function<ApiRtn()> call;
-  std::vector<uint16_t> words;
-};
-
-// The checksum of a Dsp mailbox image: the word count plus the words.
-uint16_t MailboxChecksum(const std::vector<uint16_t>& words);
-
-class RequestSweep : public CardFixture {
+// A family's sweep with tracing on around each test.
+template <class Sweep>
+class TracedSweep : public Sweep {
  protected:
-  // Each call succeeds and sends exactly its words, once, on the first
-  // mailbox; getters are answered a whole answer's worth of zero words.
-  void ExpectEveryRequest(const std::vector<RequestCase>& cases);
+  void SetUp() override {
+    Sweep::SetUp();
+    this->StartTrace();
+  }
+  void TearDown() override {
+    this->StopTrace();
+    Sweep::TearDown();
+  }
 };
 
 }  // namespace zor::test
