@@ -1,24 +1,30 @@
-// zor-cardsim --dir DIR --cards 0,1 [--no-map]
+// zor-cardsim --dir DIR --cards 0,1 [--no-map] [--bare]
 //
 // Serves virtual cards from this process until SIGINT or SIGTERM: one
-// interface below DIR per card number given, in that order.  --no-map makes
-// the driver refuse to map window 0 (a `capabilities` file of 0).
+// interface below DIR per card number given, in that order.  Each card
+// answers what a card always answers and carries the demo's stand-ins (axes,
+// Ptps, cam and gear, a small EtherCAT network, local I/O, coordinate
+// systems, compensation tables and packets, card programs); --bare leaves the
+// stand-ins out.  --no-map makes the driver refuse to map window 0 (a
+// `capabilities` file of 0).
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "demo_models.h"
 #include "virtual_card.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zor-cardsim --dir DIR --cards N[,N...] [--no-map]\n");
+  std::fprintf(stderr, "usage: zor-cardsim --dir DIR --cards N[,N...] [--no-map] [--bare]\n");
   return 2;
 }
 
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
   std::string dir;
   std::string list;
   bool noMap = false;
+  bool bare = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc) {
@@ -51,6 +58,8 @@ int main(int argc, char** argv) {
       list = argv[++i];
     } else if (arg == "--no-map") {
       noMap = true;
+    } else if (arg == "--bare") {
+      bare = true;
     } else {
       return Usage();
     }
@@ -68,6 +77,10 @@ int main(int argc, char** argv) {
 
   try {
     zor::sim::DeviceDir devices(dir, cards);
+    std::vector<std::unique_ptr<zor::sim::DemoModels>> models;
+    if (!bare) {
+      for (size_t i = 0; i < devices.size(); ++i) models.push_back(std::make_unique<zor::sim::DemoModels>(devices.card(i)));
+    }
     std::printf("zor-cardsim: serving %zu card(s) in %s\n", devices.size(), devices.path().c_str());
     std::fflush(stdout);
     int sig = 0;

@@ -44,6 +44,42 @@ inline void CpuRelax() {
 #endif
 }
 
+// What a card answers out of the box to the requests that every application
+// makes (the resource reads of the open, the versions, the hardware
+// configuration); a handler installed for the command replaces it.
+constexpr uint16_t kDefaultAxes = 8;           // resource type 31
+constexpr uint16_t kDefaultResource = 64;      // any other type
+constexpr uint16_t kDefaultCycleTime = 1000;   // us
+constexpr uint32_t kDefaultHwBits = 0x5;       // EtherCAT master and local board
+
+bool DefaultDspAnswer(int mailbox, const DspRequest& req, DspAnswer* out) {
+  if (mailbox == 0 && req.command == 0x0030) {  // resource maximum of a type
+    const uint16_t type = req.words.size() > 1 ? req.words[1] : 0;
+    *out = DspAnswer{0, {type == 31 ? kDefaultAxes : kDefaultResource}};
+    return true;
+  }
+  if (mailbox == 0 && req.command == 0x0040) {  // motion-processor version
+    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
+    return true;
+  }
+  if (mailbox == 1 && req.command == 0x0232) {  // its version on the second mailbox
+    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
+    return true;
+  }
+  return false;
+}
+
+ArmHandler DefaultArmHandler(uint32_t command) {
+  switch (command) {
+    case 0x0110:  // communication-processor version
+      return [](const ArmRequest&) { return ArmAnswer{0, {0, 1, 4, 0, 12, 2025, 9, 30, 0, 0, 0, 0, 0}, {}}; };
+    case 0x0109:  // hardware configuration: cycle time and fitted hardware
+      return [](const ArmRequest&) { return ArmAnswer{0, {kDefaultCycleTime, kDefaultHwBits}, {}}; };
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 std::vector<uint32_t> ArmRequest::words() const {
@@ -264,6 +300,8 @@ void VirtualCard::ServeDsp(int mb) {
     answer.status = kBadChecksumStatus;
   } else if (handler) {
     answer = handler(req);
+  } else {
+    DefaultDspAnswer(mb, req, &answer);
   }
   uint16_t* out = dspAnswer_;
   uint32_t outCount = 0;
@@ -299,7 +337,7 @@ ArmHandler VirtualCard::ArmHandlerFor(uint32_t command, bool* upload) const {
   auto it = armHandlers_.find(command);
   if (it == armHandlers_.end()) {
     *upload = false;
-    return {};
+    return DefaultArmHandler(command);
   }
   *upload = it->second.second;
   return it->second.first;

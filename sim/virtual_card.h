@@ -134,7 +134,11 @@ class VirtualCard {
   void WriteBytes(uint32_t offset, const void* in, uint32_t n);
   void SetCardNumber(uint8_t number);
 
-  // Handlers per command code; unknown commands get status 0 and no words.
+  // Handlers per command code.  Without one a command gets what a card
+  // always answers (resource maximum 0x0030: 8 axes for type 31, else 64;
+  // versions 0x0040, 0x0232 and Arm 0x0110; hardware configuration 0x0109:
+  // cycle time 1000, EtherCAT master and local board), or else status 0 and
+  // no words.
   void OnDsp(uint16_t command, DspHandler handler, int mailbox = 0);
   void SetDspFault(DspFault fault, int mailbox = 0);
   void OnArm(uint32_t command, ArmHandler handler);

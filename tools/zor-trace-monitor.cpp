@@ -5,7 +5,8 @@
 //
 // The path defaults to $ZOR_TRACE_PIPE, else $XDG_RUNTIME_DIR/zor/hook, else
 // /tmp/zor-<uid>/hook: the path the library connects to.  Any number of
-// processes may be connected at once.  Ends on SIGINT or SIGTERM.
+// processes may be connected at once.  Ends on SIGINT or SIGTERM (Ctrl-C,
+// kill).  Refuses to start (exit 1) while another monitor listens on the path.
 #include <csignal>
 #include <cstdio>
 #include <cstring>

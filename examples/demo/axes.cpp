@@ -2,96 +2,28 @@
 // a stop, and the status read back through the mailbox and directly from
 // the card's status area.
 #include <cstdio>
-#include <cstring>
-#include <mutex>
 
 #include "demo.h"
+#include "demo_models.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
-// A tiny stand-in for the card's axes: a move arrives at once, a jog keeps
-// its velocity until it is stopped.  Planned positions also go to the
-// status area, as the card keeps them there.
-struct AxisModel {
-  std::mutex mu;
-  double pos[64] = {};
-  double vel[64] = {};
-};
-
-double F64At(const std::vector<uint16_t>& w, size_t at) {
-  uint64_t bits = 0;
-  for (size_t k = 0; k < 4 && at + k < w.size(); ++k) bits |= uint64_t{w[at + k]} << (16 * k);
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
-
-void PushF64(std::vector<uint16_t>& w, double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint16_t>(bits >> (16 * k)));
-}
-
-void ScriptAxes(zor::sim::VirtualCard& vc) {
-  static AxisModel model;
-  using zor::sim::DspAnswer;
-  using zor::sim::DspRequest;
-  auto axisOf = [](const DspRequest& r) { return r.words.size() > 1 ? r.words[1] & 63 : 0; };
-  vc.OnDsp(0x1010, [&vc, axisOf](const DspRequest& r) {  // start a point-to-point move
-    std::lock_guard lk(model.mu);
-    const int ax = axisOf(r);
-    model.pos[ax] = F64At(r.words, 2);
-    vc.Write32(zor::bar0::kAxPrfPos + 4 * ax, static_cast<uint32_t>(static_cast<int32_t>(model.pos[ax])));
-    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);  // arrived
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1020, [&vc, axisOf](const DspRequest& r) {  // start a jog
-    std::lock_guard lk(model.mu);
-    const int ax = axisOf(r);
-    model.vel[ax] = F64At(r.words, 2);
-    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0400);  // moving
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1022, [axisOf](const DspRequest& r) {  // a new jog velocity
-    std::lock_guard lk(model.mu);
-    model.vel[axisOf(r)] = F64At(r.words, 2);
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x552, [&vc, axisOf](const DspRequest& r) {  // stop
-    std::lock_guard lk(model.mu);
-    const int ax = axisOf(r);
-    model.vel[ax] = 0;
-    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);
-    return DspAnswer{};
-  });
-  auto read = [axisOf](const DspRequest& r, const double* values) {
-    std::lock_guard lk(model.mu);
-    const int ax = axisOf(r);
-    const int count = r.words.size() > 2 ? static_cast<int16_t>(r.words[2]) : 0;
-    DspAnswer a;
-    for (int k = 0; k < count && ax + k < 64; ++k) PushF64(a.words, values[ax + k]);
-    return a;
-  };
-  vc.OnDsp(0x533, [read](const DspRequest& r) { return read(r, model.pos); });  // planned positions
-  vc.OnDsp(0x534, [read](const DspRequest& r) { return read(r, model.vel); });  // planned velocities
-}
-
 void AxesDemo(Demo& demo, int16_t card) {
   zor::sim::VirtualCard* vc = demo.VirtualCard(card);
-  if (vc != nullptr) ScriptAxes(*vc);
+  if (vc != nullptr) zor::sim::InstallAxisModel(*vc);
 
   // Configuration of axes 0 and 1.
   const TMtPara limits{0.0, 500.0, 5000.0, 5000.0, 0.0, 5000.0, 20000.0};
   const TAxAttriPara attri{10, 5, 2000, 1000000, -1000000};
   const TAxCheckEn checks{1, 1, 1, 1};
   for (uint16_t ax = 0; ax < 2; ++ax) {
-    demo.Call("ZOR_SetAxActive(card, ax, 1)", ZOR_SetAxActive(card, ax, 1));
-    demo.Call("ZOR_SetAxMaxMtPara(card, ax, &limits)", ZOR_SetAxMaxMtPara(card, ax, &limits));
-    demo.Call("ZOR_SetAxAttriPara(card, ax, &attri)", ZOR_SetAxAttriPara(card, ax, &attri));
-    demo.Call("ZOR_SetAxSafeCheck(card, ax, &checks)", ZOR_SetAxSafeCheck(card, ax, &checks));
-    demo.Call("ZOR_SetAxMvPara(card, ax, 200, 2000, 2000)", ZOR_SetAxMvPara(card, ax, 200.0, 2000.0, 2000.0));
+    demo.Call(Text("ZOR_SetAxActive(card, %u, 1)", ax), ZOR_SetAxActive(card, ax, 1));
+    demo.Call(Text("ZOR_SetAxMaxMtPara(card, %u, &limits)", ax), ZOR_SetAxMaxMtPara(card, ax, &limits));
+    demo.Call(Text("ZOR_SetAxAttriPara(card, %u, &attri)", ax), ZOR_SetAxAttriPara(card, ax, &attri));
+    demo.Call(Text("ZOR_SetAxSafeCheck(card, %u, &checks)", ax), ZOR_SetAxSafeCheck(card, ax, &checks));
+    demo.Call(Text("ZOR_SetAxMvPara(card, %u, 200, 2000, 2000)", ax), ZOR_SetAxMvPara(card, ax, 200.0, 2000.0, 2000.0));
   }
   demo.Call("ZOR_ServoOn(card, 0, 2)", ZOR_ServoOn(card, 0, 2));
 
@@ -120,7 +52,8 @@ void AxesDemo(Demo& demo, int16_t card) {
   if (demo.Call("ZOR_GetAxPrfPosEx(card, 0, direct, 2)", ZOR_GetAxPrfPosEx(card, 0, direct, 2)) == 0) {
     std::printf("    planned positions from the status area: %.1f, %.1f\n", direct[0], direct[1]);
   }
-  // Checked on the host: at most 32 axes a direct read.
+  // Checked on the host: at most 32 axes a direct read, so 33 is refused
+  // with ERR_COUNT_RANGE.
   demo.Call("ZOR_GetAxStsEx(card, 0, sts, 33)", ZOR_GetAxStsEx(card, 0, sts, 33), 0x31300041);
   demo.Call("ZOR_ServoOff(card, 0, 2)", ZOR_ServoOff(card, 0, 2));
 }

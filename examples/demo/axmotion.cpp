@@ -2,122 +2,13 @@
 // at both ends, a cam table loaded in bulk and run by axis 1 against axis 0,
 // and axis 2 geared to axis 0.
 #include <cstdio>
-#include <mutex>
-#include <vector>
 
 #include "demo.h"
+#include "demo_models.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
-
-using zor::sim::DspAnswer;
-using zor::sim::DspRequest;
-
-// A tiny stand-in for the card's side of the three families: it keeps what
-// it is told and gives it back.
-struct MotionModel {
-  std::mutex mu;
-  std::vector<uint16_t> ptpsPara;   // tgtVel, acc, dec as sent
-  std::vector<uint16_t> gearParam;  // the record as sent
-  uint32_t tablePoints[8] = {};
-  uint32_t lastUserId = 0;
-  uint16_t camTable = 0;
-  uint16_t camRunning = 0;
-  uint16_t gearRunning = 0;
-};
-constexpr uint32_t kTableCapacity = 1024;
-
-std::vector<uint16_t> After(const DspRequest& r, size_t first) {
-  return first < r.words.size() ? std::vector<uint16_t>(r.words.begin() + static_cast<long>(first), r.words.end())
-                                : std::vector<uint16_t>{};
-}
-uint16_t WordAt(const DspRequest& r, size_t at) { return at < r.words.size() ? r.words[at] : 0; }
-
-void ScriptMotion(zor::sim::VirtualCard& vc) {
-  static MotionModel m;
-  // Ptps: the parameters come back as they went.
-  vc.OnDsp(0x1053, [](const DspRequest& r) {
-    std::lock_guard lk(m.mu);
-    m.ptpsPara = After(r, 2);
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x105E, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    return DspAnswer{0, m.ptpsPara};
-  });
-  // Cam tables: a bulk request is tableId, a count and the points; the
-  // user id of the last point loaded is the one the cam reports.
-  vc.OnDsp(0x133A, [](const DspRequest& r) {
-    std::lock_guard lk(m.mu);
-    const uint16_t table = WordAt(r, 1) & 7;
-    const uint16_t n = WordAt(r, 2);
-    if (m.tablePoints[table] + n > kTableCapacity) return DspAnswer{0x1234, {}};
-    m.tablePoints[table] += n;
-    // Each point: user id (2 words), type, master, slave and the floats of its type.
-    size_t at = 3;
-    for (uint16_t k = 0; k < n && at + 2 < r.words.size(); ++k) {
-      m.lastUserId = WordAt(r, at) | uint32_t{WordAt(r, at + 1)} << 16;
-      const uint16_t type = WordAt(r, at + 2);
-      at += 3 + 4 * (2 + (type == 0 ? 0 : type <= 3 ? 1 : type - 2));
-    }
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1330, [](const DspRequest& r) {
-    std::lock_guard lk(m.mu);
-    m.tablePoints[WordAt(r, 1) & 7] = 0;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1331, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    const uint32_t space = kTableCapacity - m.tablePoints[m.camTable];
-    return DspAnswer{0, {static_cast<uint16_t>(space), static_cast<uint16_t>(space >> 16)}};
-  });
-  vc.OnDsp(0x1303, [](const DspRequest& r) {
-    std::lock_guard lk(m.mu);
-    m.camTable = WordAt(r, 2) & 7;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1304, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    m.camRunning = 1;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1305, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    m.camRunning = 0;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1306, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    return DspAnswer{0, {m.camRunning, m.camTable, static_cast<uint16_t>(m.lastUserId),
-                         static_cast<uint16_t>(m.lastUserId >> 16)}};
-  });
-  // Gear: the record comes back in the order it went.
-  vc.OnDsp(0x1101, [](const DspRequest& r) {
-    std::lock_guard lk(m.mu);
-    m.gearParam = After(r, 2);
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1102, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    return DspAnswer{0, m.gearParam};
-  });
-  vc.OnDsp(0x1105, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    m.gearRunning = 1;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1106, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    m.gearRunning = 0;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x1107, [](const DspRequest&) {
-    std::lock_guard lk(m.mu);
-    return DspAnswer{0, {m.gearRunning, 0}};
-  });
-}
 
 void PtpsSection(Demo& demo, int16_t card) {
   demo.Call("ZOR_PrfPtps(card, 0)", ZOR_PrfPtps(card, 0));
@@ -190,7 +81,7 @@ void GearSection(Demo& demo, int16_t card) {
 
 void AxMotionDemo(Demo& demo, int16_t card) {
   zor::sim::VirtualCard* vc = demo.VirtualCard(card);
-  if (vc != nullptr) ScriptMotion(*vc);
+  if (vc != nullptr) zor::sim::InstallMotionModel(*vc);
   PtpsSection(demo, card);
   CamSection(demo, card);
   GearSection(demo, card);

@@ -13,6 +13,7 @@
 // answers before it calls.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "zor/zor.h"
 
@@ -22,15 +23,20 @@ class VirtualCard;
 
 class Demo {
  public:
-  // Prints "what -> result" and, for a failure, the identifier and reason.
-  // An unexpected result makes the demo exit with 1.
+  // Prints "what -> result" and, for a failure, the identifier and reason,
+  // with "as expected" when the call was meant to fail so.  An unexpected
+  // result makes the demo exit with 1.
   ApiRtn Call(const char* what, ApiRtn rtn, ApiRtn expected = 0);
+  ApiRtn Call(const std::string& what, ApiRtn rtn, ApiRtn expected = 0) { return Call(what.c_str(), rtn, expected); }
   // The card's stand-in when the demo serves its own virtual card, else null.
   zor::sim::VirtualCard* VirtualCard(int16_t card);
 
   bool failed = false;
   zor::sim::VirtualCard* virtualCards[CARD_NUM_MAX] = {};
 };
+
+// printf into a string: call texts that show the axis or card they act on.
+std::string Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 using DemoSectionFn = void (*)(Demo& demo, int16_t card);
 

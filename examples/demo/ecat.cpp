@@ -4,32 +4,14 @@
 #include <memory>
 
 #include "demo.h"
-#include "ecat_network.h"
+#include "demo_models.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
-// The demo's own network: a two-axis and a three-axis drive and an I/O
-// coupler with one digital module; the master needs two polls to scan.
-void InstallNetwork(zor::sim::VirtualCard& vc) {
-  zor::sim::EcatNetworkSpec n;
-  n.masterStates = {0, 0, 6};
-  n.aliasMode = 1;
-  n.di = 16, n.dout = 16;
-  n.slaves = {
-      zor::sim::EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2002, .revisionNo = 3, .axes = 2,
-                              .aliasNo = 101},
-      zor::sim::EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2003, .revisionNo = 3, .axes = 3,
-                              .aliasNo = 102},
-      zor::sim::EcatSlaveSpec{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200},
-  };
-  n.dioModules = {{2, 0, 16, 16, 0, 0, 0, 0}};
-  zor::sim::EcatNetwork network(vc, n);  // the card's handlers keep the network
-}
-
 void EcatDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) InstallNetwork(*vc);
+  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::InstallDemoNetwork(*vc);
   if (demo.Call("ZOR_ScanCardEcat(card, 5)", ZOR_ScanCardEcat(card, 5)) != 0) return;
   uint32_t status = 0;
   demo.Call("ZOR_GetEcatMasterStsEx(card, &status)", ZOR_GetEcatMasterStsEx(card, &status));

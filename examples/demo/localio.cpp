@@ -2,114 +2,17 @@
 // read back, an encoder preset and read, and a position compare on that
 // encoder loaded and started.
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 #include "demo.h"
+#include "demo_models.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
-// The demo's board: the outputs are wired back to the inputs, encoder 0
-// moves 250 counts between reads, and the compare port counts the loaded
-// positions the encoder has passed since it was started.
-struct BoardModel {
-  std::mutex mu;
-  uint16_t outputs = 0;
-  int32_t enc[8] = {};
-  std::vector<int32_t> cmpPositions;
-  bool cmpRunning = false;
-  uint32_t cmpDone = 0;
-};
-
-uint16_t WordAt(const zor::sim::DspRequest& r, size_t at) { return at < r.words.size() ? r.words[at] : 0; }
-
-int32_t I32At(const zor::sim::DspRequest& r, size_t at) {
-  return static_cast<int32_t>(uint32_t{WordAt(r, at)} | uint32_t{WordAt(r, at + 1)} << 16);
-}
-
-void PushU32(std::vector<uint16_t>& w, uint32_t v) {
-  w.push_back(static_cast<uint16_t>(v));
-  w.push_back(static_cast<uint16_t>(v >> 16));
-}
-
-// Called with the model locked.
-void CountPassedPositions(BoardModel& m) {
-  if (!m.cmpRunning) return;
-  m.cmpDone = 0;
-  for (int32_t p : m.cmpPositions) m.cmpDone += m.enc[0] >= p ? 1u : 0u;
-  if (m.cmpDone == m.cmpPositions.size()) m.cmpRunning = false;
-}
-
-void ScriptBoard(zor::sim::VirtualCard& vc) {
-  static BoardModel model;
-  using zor::sim::DspAnswer;
-  using zor::sim::DspRequest;
-  auto bit = [](const DspRequest& r) { return WordAt(r, 1) & 15; };
-  vc.OnDsp(0x421, [bit](const DspRequest& r) {  // one output
-    std::lock_guard lk(model.mu);
-    const uint16_t mask = static_cast<uint16_t>(1u << bit(r));
-    model.outputs = static_cast<uint16_t>(WordAt(r, 2) != 0 ? model.outputs | mask : model.outputs & ~mask);
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x424, [](const DspRequest& r) {  // all outputs
-    std::lock_guard lk(model.mu);
-    model.outputs = WordAt(r, 1);
-    return DspAnswer{};
-  });
-  auto readBit = [bit](const DspRequest& r) {
-    std::lock_guard lk(model.mu);
-    return DspAnswer{0, {static_cast<uint16_t>((model.outputs >> bit(r)) & 1u)}};
-  };
-  vc.OnDsp(0x420, readBit);  // one input
-  vc.OnDsp(0x422, readBit);  // one output read back
-  auto readWord = [](const DspRequest&) {
-    std::lock_guard lk(model.mu);
-    return DspAnswer{0, {model.outputs}};
-  };
-  vc.OnDsp(0x423, readWord);  // all inputs
-  vc.OnDsp(0x425, readWord);  // all outputs read back
-  vc.OnDsp(0x434, [](const DspRequest& r) {  // preset an encoder
-    std::lock_guard lk(model.mu);
-    model.enc[WordAt(r, 1) & 7] = I32At(r, 2);
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x435, [](const DspRequest& r) {  // encoder positions
-    std::lock_guard lk(model.mu);
-    model.enc[0] += 250;
-    CountPassedPositions(model);
-    DspAnswer a;
-    const size_t first = WordAt(r, 1) & 7;
-    const int count = static_cast<int16_t>(WordAt(r, 2));
-    for (size_t k = first; k < first + static_cast<size_t>(count > 0 ? count : 0) && k < 8; ++k) {
-      PushU32(a.words, static_cast<uint32_t>(model.enc[k]));
-    }
-    return a;
-  });
-  vc.OnDsp(0x467, [](const DspRequest& r) {  // compare positions
-    std::lock_guard lk(model.mu);
-    const int count = static_cast<int16_t>(WordAt(r, 2));
-    model.cmpPositions.clear();
-    for (int k = 0; k < count; ++k) model.cmpPositions.push_back(I32At(r, 3 + 2 * static_cast<size_t>(k)));
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x46B, [](const DspRequest&) {  // start the compare
-    std::lock_guard lk(model.mu);
-    model.cmpRunning = true;
-    model.cmpDone = 0;
-    return DspAnswer{};
-  });
-  vc.OnDsp(0x462, [](const DspRequest&) {  // compare status
-    std::lock_guard lk(model.mu);
-    DspAnswer a{0, {static_cast<uint16_t>(model.cmpRunning ? 1 : 0)}};
-    PushU32(a.words, model.cmpDone);
-    return a;
-  });
-}
-
 void LocalIoDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) ScriptBoard(*vc);
+  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::InstallBoardModel(*vc);
 
   // Outputs 0 and 3 on, one at a time, then the whole word.
   demo.Call("ZOR_SetLocalDoBit(card, 0, 1)", ZOR_SetLocalDoBit(card, 0, 1));

@@ -4,6 +4,7 @@
 //   demo            run the sections
 //   demo --trace    the same with tracing on (every group), for a running
 //                   zor-trace-monitor; tracing is off again at the end
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,14 +28,6 @@ std::vector<Registered>& Sections() {
   return sections;
 }
 
-// What the virtual card answers to the resource reads of the card open.
-void ScriptVirtualCard(zor::sim::VirtualCard& card) {
-  card.OnDsp(0x0030, [](const zor::sim::DspRequest& req) {
-    const uint16_t type = req.words.size() > 1 ? req.words[1] : 0;
-    return zor::sim::DspAnswer{0, {static_cast<uint16_t>(type == 31 ? 8 : 64)}};
-  });
-}
-
 // Open and close are the frame of every other section.
 void CardSection(Demo& demo, int16_t card) {
   uint16_t option = 0;
@@ -51,13 +44,23 @@ ApiRtn Demo::Call(const char* what, ApiRtn rtn, ApiRtn expected) {
   if (rtn == 0) {
     std::printf("  %-48s -> 0x%08X\n", what, rtn);
   } else {
-    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X)\n", what, rtn, rtn >> 16, rtn & 0xFFFFu);
+    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X)%s\n", what, rtn, rtn >> 16, rtn & 0xFFFFu,
+                rtn == expected ? ", as expected" : "");
   }
   if (rtn != expected) {
     failed = true;
     std::printf("    unexpected: wanted 0x%08X\n", expected);
   }
   return rtn;
+}
+
+std::string Text(const char* format, ...) {
+  char text[160];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
 }
 
 zor::sim::VirtualCard* Demo::VirtualCard(int16_t card) {
@@ -80,7 +83,6 @@ int main(int argc, char** argv) {
   if (dir == nullptr || dir[0] == 0) {
     own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSpec>{zor::sim::CardSpec{.number = 0}});
     setenv("ZOR_DEVICE_DIR", own->path().c_str(), 1);
-    ScriptVirtualCard(own->card(0));
     demo.virtualCards[0] = &own->card(0);
     std::printf("serving a virtual card in %s\n", own->path().c_str());
   } else {
@@ -94,16 +96,15 @@ int main(int argc, char** argv) {
   for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) std::printf(" interface %u -> card %d;", static_cast<unsigned>(i), static_cast<int>(static_cast<int16_t>(numbers[i])));
   std::printf("\n");
 
-  // A result carries the function's identifier and the reason.
+  // A result carries the function's identifier and the reason: there is no
+  // card 7 (cards are 0 to 3), so this one fails with ERR_CARD_INDEX.
   demo.Call("ZOR_OpenCard(7)", ZOR_OpenCard(7), 0x00020021);
 
   std::vector<int16_t> open;
   for (uint16_t i = 0; i < count && i < CARD_NUM_MAX; ++i) {
     const auto card = static_cast<int16_t>(numbers[i]);
     if (card < 0 || card >= CARD_NUM_MAX) continue;
-    char what[64];
-    std::snprintf(what, sizeof what, "ZOR_OpenCard(%d)", card);
-    if (demo.Call(what, ZOR_OpenCard(card)) == 0) open.push_back(card);
+    if (demo.Call(Text("ZOR_OpenCard(%d)", card), ZOR_OpenCard(card)) == 0) open.push_back(card);
   }
 
   auto& sections = Sections();
@@ -116,9 +117,7 @@ int main(int argc, char** argv) {
   }
 
   for (int16_t card : open) {
-    char what[64];
-    std::snprintf(what, sizeof what, "ZOR_CloseCard(%d)", card);
-    demo.Call(what, ZOR_CloseCard(card));
+    demo.Call(Text("ZOR_CloseCard(%d)", card), ZOR_CloseCard(card));
   }
   if (count == 0) std::printf("no card found\n");
   if (trace) {

@@ -2,21 +2,9 @@
 #include <cstdio>
 
 #include "demo.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
-
-// What the demo's own virtual card answers: a communication-processor
-// version, a motion-processor version, a card with both the EtherCAT master
-// and the local board, cycle time 1000.
-void ScriptSystemAnswers(zor::sim::VirtualCard& vc) {
-  vc.OnArm(0x0110, [](const zor::sim::ArmRequest&) {
-    return zor::sim::ArmAnswer{0, {0, 1, 4, 0, 12, 2025, 9, 30, 0, 0, 0, 0, 0}, {}};
-  });
-  vc.OnDsp(0x0040, [](const zor::sim::DspRequest&) { return zor::sim::DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}}; });
-  vc.OnArm(0x0109, [](const zor::sim::ArmRequest&) { return zor::sim::ArmAnswer{0, {1000, 0x5}, {}}; });
-}
 
 const char* HwTypeName(uint16_t type) {
   switch (type) {
@@ -28,9 +16,6 @@ const char* HwTypeName(uint16_t type) {
 }
 
 void SystemDemo(Demo& demo, int16_t card) {
-  zor::sim::VirtualCard* vc = demo.VirtualCard(card);
-  if (vc != nullptr) ScriptSystemAnswers(*vc);
-
   uint16_t v[12] = {};
   if (demo.Call("ZOR_GetVersion(card, 3, v)", ZOR_GetVersion(card, 3, v)) == 0) {
     std::printf("    library %u.%u.%u.%u of %u-%02u-%02u\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
@@ -38,9 +23,7 @@ void SystemDemo(Demo& demo, int16_t card) {
   if (demo.Call("ZOR_GetVersion(card, 0, v)", ZOR_GetVersion(card, 0, v)) == 0) {
     std::printf("    communication processor %u.%u.%u.%u of %u-%02u-%02u\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
   }
-  // The motion processor answers only what a card's firmware (or the demo's
-  // own virtual card) has to say.
-  if (vc != nullptr && demo.Call("ZOR_GetVersion(card, 1, v)", ZOR_GetVersion(card, 1, v)) == 0) {
+  if (demo.Call("ZOR_GetVersion(card, 1, v)", ZOR_GetVersion(card, 1, v)) == 0) {
     std::printf("    motion processor %u.%u.%u.%u of %u-%02u-%02u\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
   }
 

@@ -125,11 +125,13 @@ struct NamedMutex {
   SharedMutex* shared;
 };
 
-std::string NamedMutexObjectName(const char* name) {
+std::string SharedObjectName(const char* name) {
   std::string object = "/zor." + std::to_string(static_cast<unsigned long>(geteuid())) + ".";
   if (const char* ns = TestNamespace()) object += std::string(ns) + ".";
   return object + name;
 }
+
+std::string NamedMutexObjectName(const char* name) { return SharedObjectName(name); }
 
 NamedMutex* NamedMutexOpen(const char* name) {
   if (name == nullptr) return nullptr;

@@ -4,8 +4,9 @@
 //
 // Test hook: while $ZOR_MUTEX_NAMESPACE holds a namespace (1 to 64 letters,
 // digits, '_', '-' or '.'), the objects are "/zor.<uid>.<namespace>.<name>",
-// so that test processes running side by side do not share the cards'
-// mutexes.  Applications leave it unset; any other value is ignored.
+// so that test processes running side by side share neither the cards'
+// mutexes nor the trace switches.  Applications leave it unset; any other
+// value is ignored.
 #pragma once
 #include <string>
 
@@ -30,9 +31,11 @@ bool NamedMutexUnlock(NamedMutex* mutex);  // false when the caller does not hol
 uint32_t NamedMutexMark(const NamedMutex* mutex);
 void NamedMutexSetMark(NamedMutex* mutex, uint32_t mark);
 
-// "/zor.<uid>.<name>", or "/zor.<uid>.<namespace>.<name>" (test hook above);
-// the variable is read at every open.
-std::string NamedMutexObjectName(const char* name);
+// "/zor.<uid>.<name>", or "/zor.<uid>.<namespace>.<name>" (test hook above):
+// the name of every shared object of the library.  The variable is read at
+// every call.
+std::string SharedObjectName(const char* name);
+std::string NamedMutexObjectName(const char* name);  // the same for a mutex
 // Removes the shared object (tests that use names of their own clean up with it).
 void NamedMutexRemove(const char* name);
 

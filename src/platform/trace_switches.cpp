@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <mutex>
 #include <new>
+#include <string>
+
+#include "platform/named_mutex.h"
 
 namespace zor::platform {
 namespace {
@@ -55,11 +57,10 @@ TraceSwitches* MapObject(const char* name) {
 
 }  // namespace
 
+// Fixed at the first use, like the mapping it names.
 const char* TraceSwitchesDefaultName() {
-  static char name[48];
-  static std::once_flag once;
-  std::call_once(once, [] { std::snprintf(name, sizeof name, "/zor.%u.trace", static_cast<unsigned>(geteuid())); });
-  return name;
+  static const std::string name = SharedObjectName("trace");
+  return name.c_str();
 }
 
 TraceSwitches& TraceSwitchesShared() {

@@ -1,5 +1,6 @@
 // The trace switches, in a shared-memory object that every process of the
-// user maps (/zor.<uid>.trace): the connected switch, the group switches in
+// user maps (/zor.<uid>.trace, in a test process's namespace
+// /zor.<uid>.<namespace>.trace; see named_mutex.h): the connected switch, the group switches in
 // the order 18, 17, 19, 16, 15 ... 1, and the hook switch.  All 0 at first.
 #pragma once
 #include <atomic>
@@ -34,7 +35,7 @@ TraceSwitches& TraceSwitchesShared();
 // the user's object.  Not thread-safe against running traces.
 void TraceSwitchesUseObject(const char* name);
 
-// The user's object name, "/zor.<uid>.trace".
+// The user's object name, "/zor.<uid>.trace" (or that of the namespace).
 const char* TraceSwitchesDefaultName();
 
 }  // namespace zor::platform

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstring>
 #include <numeric>
 #include <thread>
@@ -237,6 +238,8 @@ struct ArmFaultCase {
   uint32_t status;
   int32_t code;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const ArmFaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ArmFaults : public test::CardFixture,
                   public ::testing::WithParamInterface<std::tuple<ArmFaultCase, int16_t>> {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
+#include "zor/zor.h"
 
 extern char** environ;
 
@@ -120,7 +122,11 @@ TEST_F(CardSimProcess, ServesCardsThatThisProcessOpensByNumber) {
     DspCmdStart(card, 0x0030);
     DspCmdPushU16(card, 5);
     EXPECT_EQ(DspCmdSend(card), 0u);
-    EXPECT_EQ(DspAnswerCount(DspChan::Cmd, card), 2);
+    // The resource maximum a card answers out of the box, after the status.
+    EXPECT_EQ(DspAnswerCount(DspChan::Cmd, card), 3);
+    uint16_t value = 0;
+    EXPECT_TRUE(DspCmdPopU16(card, &value));
+    EXPECT_EQ(value, 64);
   }
   EXPECT_EQ(Stop(), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_));  // it cleans up what it made
@@ -138,6 +144,51 @@ TEST_F(CardSimProcess, NoMapLeavesOnlyDriverRequests) {
   ASSERT_EQ(CardDeviceOpen(0, &e, 1), 0);
   DspCmdStart(0, 0x0030);
   EXPECT_EQ(DspCmdSend(0), 0u);
+  EXPECT_EQ(Stop(), 0);
+}
+
+// Out of the box it answers what every application asks of a card: the open
+// with its resource reads, the versions of both processors, the hardware
+// configuration and the clock.
+TEST_F(CardSimProcess, AnswersTheOpenVersionsAndClockByItself) {
+  Start({"--dir", dir_, "--cards", "0", "--bare"});
+  test::ScopedDeviceDir use(dir_);
+  ASSERT_EQ(ZOR_OpenCard(0), 0u);
+  uint16_t v[12] = {};
+  for (int16_t type : {int16_t{0}, int16_t{1}, int16_t{5}}) {
+    v[4] = 0;
+    EXPECT_EQ(ZOR_GetVersion(0, type, v), 0u) << "type " << type;
+    EXPECT_GE(v[4], 2000) << "type " << type << ": a year in word 4";
+  }
+  uint16_t cycle = 0, hw = 0;
+  EXPECT_EQ(ZOR_GetHwCfgXml(0, &cycle, &hw), 0u);
+  EXPECT_GT(cycle, 0);
+  uint16_t axes = 0;
+  EXPECT_EQ(ZOR_GetResMax(0, 31, &axes), 0u);
+  EXPECT_GT(axes, 0);
+  uint32_t first[6] = {}, later[6] = {};
+  EXPECT_EQ(ZOR_GetCardClock(0, first), 0u);
+  usleep(20000);
+  EXPECT_EQ(ZOR_GetCardClock(0, later), 0u);
+  EXPECT_NE(first[0], later[0]) << "the heartbeat runs";
+  EXPECT_EQ(ZOR_CloseCard(0), 0u);
+  EXPECT_EQ(Stop(), 0);
+}
+
+// The demo passes against two cards that zor-cardsim serves.
+TEST_F(CardSimProcess, TheDemoPassesAgainstIt) {
+  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
+  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
+  const std::string demo = std::string(bin) + "/demo";
+  if (access(demo.c_str(), X_OK) != 0) GTEST_SKIP() << demo << " not built";
+  Start({"--dir", dir_, "--cards", "0,1"});
+  const std::string command = "ZOR_DEVICE_DIR='" + dir_ + "' '" + demo + "' > '" + root_ + "/demo.out' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(root_ + "/demo.out");
+  const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("card 1, axes:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("unexpected"), std::string::npos) << out;
   EXPECT_EQ(Stop(), 0);
 }
 

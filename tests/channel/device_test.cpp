@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <cstring>
 
 #include "card_fixture.h"
@@ -38,6 +39,8 @@ struct EnumCase {
   std::vector<uint16_t> cardNo;
   std::vector<uint16_t> interfaceOfCard;  // after a successful enumeration
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const EnumCase& c, std::ostream* os) { *os << c.name; }
 
 class Enumerate : public ::testing::TestWithParam<EnumCase> {};
 
@@ -111,6 +114,8 @@ struct OpenCase {
   int32_t rc;
   uint16_t openOption;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class Open : public ::testing::TestWithParam<OpenCase> {};
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -121,6 +122,8 @@ struct PushCase {
   void (*last)(int16_t);
   bool fits;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 class DspPushLimits : public test::CardFixture, public ::testing::WithParamInterface<PushCase> {};
 
@@ -178,6 +181,8 @@ struct FaultCase {
   sim::DspFault fault;
   uint32_t code;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class DspFaults : public test::CardFixture,
                   public ::testing::WithParamInterface<std::tuple<FaultCase, int, int16_t>> {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <cstdlib>
 #include <thread>
 
@@ -24,6 +25,8 @@ struct SlotOps {
   int32_t lockCode;
   int32_t unlockCode;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const SlotOps& c, std::ostream* os) { *os << c.name; }
 
 class LockOps : public ::testing::TestWithParam<SlotOps> {
  protected:

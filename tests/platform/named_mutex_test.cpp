@@ -55,6 +55,12 @@ class NamedMutexTest : public ::testing::Test {
   }
   void TearDown() override {
     NamedMutexRemove(name_.c_str());
+    {
+      // Tests that open under the user's names (the process has a namespace
+      // of its own from its start on).
+      ScopedNamespace plain(nullptr);
+      NamedMutexRemove(name_.c_str());
+    }
     munmap(const_cast<long*>(counter_), sizeof(long));
   }
 

@@ -1,4 +1,6 @@
 // Each error code with the file and line where it is found.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
@@ -12,6 +14,8 @@ struct ErrorCase {
   int code;
   uint32_t line;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 // A function body around one statement on line 2.
 std::string InMain(const std::string& stmt, const std::string& globals = "") {

@@ -1,4 +1,6 @@
 // Outputs of small programs, word for word and line for line.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
@@ -84,6 +86,8 @@ struct EncodingCase {
   W code;
   W desc;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
 
 class EncodingTest : public CompileTest, public ::testing::WithParamInterface<EncodingCase> {};
 

@@ -1,6 +1,7 @@
 // Tokens of short texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct LexCase {
   const char* text;
   std::vector<uint16_t> codes;
 };
+// Test names and parameter listings show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const LexCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
 class LexTest : public ::testing::TestWithParam<LexCase> {};
 

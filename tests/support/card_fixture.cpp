@@ -1,7 +1,5 @@
 #include "card_fixture.h"
 
-#include <dirent.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +15,7 @@
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "platform/named_mutex.h"
+#include "namespace/test_namespace.h"
 
 namespace zor::test {
 
@@ -71,35 +70,17 @@ void VirtualSleep(uint32_t ms) {
   g_clock->perf.fetch_add(uint64_t{ms} * 1000000u);
 }
 
-// The objects of the namespace this process made ("zor.<uid>.<ns>."), removed
-// when it exits.
-char g_ownPrefix[128];
-pid_t g_ownPid = 0;
-
-void RemoveOwnNamespace() {
-  if (g_ownPid != getpid()) return;  // a forked child leaves them to its parent
-  DIR* dir = opendir("/dev/shm");
-  if (dir == nullptr) return;
-  std::vector<std::string> names;
-  while (const dirent* e = readdir(dir)) {
-    if (std::strncmp(e->d_name, g_ownPrefix, std::strlen(g_ownPrefix)) == 0) names.push_back(e->d_name);
-  }
-  closedir(dir);
-  for (const std::string& name : names) shm_unlink(("/" + name).c_str());
-}
-
 }  // namespace
 
 void UsePrivateCardMutexes() {
+  // Test programs have their namespace from before the library's attach on
+  // (namespace/test_namespace.cpp); the handles need reopening only when it
+  // is set only now.
   static std::once_flag once;
   std::call_once(once, [] {
-    if (std::getenv("ZOR_MUTEX_NAMESPACE") == nullptr) {
-      setenv("ZOR_MUTEX_NAMESPACE", ("test-" + std::to_string(getpid())).c_str(), 1);
-      std::snprintf(g_ownPrefix, sizeof g_ownPrefix, "%s", platform::NamedMutexObjectName("").c_str() + 1);
-      g_ownPid = getpid();
-      std::atexit(RemoveOwnNamespace);
+    if (UseOwnNamespace()) {
+      for (int16_t c = 0; c < CARD_NUM_MAX; ++c) CardMutexOpen(c);
     }
-    for (int16_t c = 0; c < CARD_NUM_MAX; ++c) CardMutexOpen(c);
   });
 }
 

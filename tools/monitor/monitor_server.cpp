@@ -15,6 +15,24 @@
 
 namespace zor::platform {
 
+namespace {
+
+// A socket file is stale when nothing accepts on it any more; a monitor that
+// still listens (even one whose queue is full) answers the connect.
+bool SomeoneListens(const sockaddr_un& addr) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  int rc;
+  do {
+    rc = connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  } while (rc != 0 && errno == EINTR);
+  const bool live = rc == 0 || errno == EAGAIN || errno == EINPROGRESS;
+  close(fd);
+  return live;
+}
+
+}  // namespace
+
 std::string UnixStreamServer::Listen(const std::string& path) {
   Close();
   const std::string dir = DefaultDir();
@@ -26,12 +44,18 @@ std::string UnixStreamServer::Listen(const std::string& path) {
   if (!FillAddress(path, &addr)) return "socket path too long or empty: " + path;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return std::string("socket: ") + std::strerror(errno);
-  // Replace only a socket left behind; never another kind of file.
+  // Replace only a socket left behind; never another kind of file, and
+  // never the socket of a monitor that is still listening (its processes
+  // would go on sending to it and it would receive nothing more).
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0) {
     if (!S_ISSOCK(st.st_mode)) {
       close(fd);
       return path + " exists and is not a socket";
+    }
+    if (SomeoneListens(addr)) {
+      close(fd);
+      return "another monitor is listening on " + path;
     }
     unlink(path.c_str());
   }

@@ -24,7 +24,8 @@ class UnixStreamServer {
   UnixStreamServer& operator=(const UnixStreamServer&) = delete;
 
   // Creates the folder of the default paths (mode 0700, must be this user's),
-  // replaces a stale socket at path and listens.  An error text, or "".
+  // replaces a stale socket at path and listens.  An error text, or "";
+  // refused while another monitor listens on path.
   std::string Listen(const std::string& path);
   const std::string& Path() const { return path_; }
 

@@ -1,0 +1,319 @@
+#include "demo_models.h"
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "comppt_model.h"
+#include "crd_buffer.h"
+#include "ecat_network.h"
+#include "program_card.h"
+
+namespace zor::sim {
+
+namespace {
+
+// A tiny stand-in for the card's axes: a move arrives at once, a jog keeps
+// its velocity until it is stopped.  Planned positions also go to the
+// status area, as the card keeps them there.
+struct AxisModel {
+  std::mutex mu;
+  double pos[64] = {};
+  double vel[64] = {};
+};
+
+double F64At(const std::vector<uint16_t>& w, size_t at) {
+  uint64_t bits = 0;
+  for (size_t k = 0; k < 4 && at + k < w.size(); ++k) bits |= uint64_t{w[at + k]} << (16 * k);
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+void PushF64(std::vector<uint16_t>& w, double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint16_t>(bits >> (16 * k)));
+}
+
+void ScriptAxes(VirtualCard& vc) {
+  // Per card; the handlers keep it.
+  auto shared = std::make_shared<AxisModel>();
+  auto axisOf = [](const DspRequest& r) { return r.words.size() > 1 ? r.words[1] & 63 : 0; };
+  vc.OnDsp(0x1010, [&vc, axisOf, shared, &model = *shared](const DspRequest& r) {  // start a point-to-point move
+    std::lock_guard lk(model.mu);
+    const int ax = axisOf(r);
+    model.pos[ax] = F64At(r.words, 2);
+    vc.Write32(zor::bar0::kAxPrfPos + 4 * ax, static_cast<uint32_t>(static_cast<int32_t>(model.pos[ax])));
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);  // arrived
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1020, [&vc, axisOf, shared, &model = *shared](const DspRequest& r) {  // start a jog
+    std::lock_guard lk(model.mu);
+    const int ax = axisOf(r);
+    model.vel[ax] = F64At(r.words, 2);
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0400);  // moving
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1022, [axisOf, shared, &model = *shared](const DspRequest& r) {  // a new jog velocity
+    std::lock_guard lk(model.mu);
+    model.vel[axisOf(r)] = F64At(r.words, 2);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x552, [&vc, axisOf, shared, &model = *shared](const DspRequest& r) {  // stop
+    std::lock_guard lk(model.mu);
+    const int ax = axisOf(r);
+    model.vel[ax] = 0;
+    vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);
+    return DspAnswer{};
+  });
+  auto read = [axisOf, shared, &model = *shared](const DspRequest& r, const double* values) {
+    std::lock_guard lk(model.mu);
+    const int ax = axisOf(r);
+    const int count = r.words.size() > 2 ? static_cast<int16_t>(r.words[2]) : 0;
+    DspAnswer a;
+    for (int k = 0; k < count && ax + k < 64; ++k) PushF64(a.words, values[ax + k]);
+    return a;
+  };
+  vc.OnDsp(0x533, [read, &model = *shared](const DspRequest& r) { return read(r, model.pos); });  // planned positions
+  vc.OnDsp(0x534, [read, &model = *shared](const DspRequest& r) { return read(r, model.vel); });  // planned velocities
+}
+
+// A tiny stand-in for the card's side of the three families: it keeps what
+// it is told and gives it back.
+struct MotionModel {
+  std::mutex mu;
+  std::vector<uint16_t> ptpsPara;   // tgtVel, acc, dec as sent
+  std::vector<uint16_t> gearParam;  // the record as sent
+  uint32_t tablePoints[8] = {};
+  uint32_t lastUserId = 0;
+  uint16_t camTable = 0;
+  uint16_t camRunning = 0;
+  uint16_t gearRunning = 0;
+};
+constexpr uint32_t kTableCapacity = 1024;
+
+std::vector<uint16_t> After(const DspRequest& r, size_t first) {
+  return first < r.words.size() ? std::vector<uint16_t>(r.words.begin() + static_cast<long>(first), r.words.end())
+                                : std::vector<uint16_t>{};
+}
+uint16_t WordAt(const DspRequest& r, size_t at) { return at < r.words.size() ? r.words[at] : 0; }
+
+void ScriptMotion(VirtualCard& vc) {
+  // Per card; the handlers keep it.
+  auto shared = std::make_shared<MotionModel>();
+  // Ptps: the parameters come back as they went.
+  vc.OnDsp(0x1053, [shared, &m = *shared](const DspRequest& r) {
+    std::lock_guard lk(m.mu);
+    m.ptpsPara = After(r, 2);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x105E, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    return DspAnswer{0, m.ptpsPara};
+  });
+  // Cam tables: a bulk request is tableId, a count and the points; the
+  // user id of the last point loaded is the one the cam reports.
+  vc.OnDsp(0x133A, [shared, &m = *shared](const DspRequest& r) {
+    std::lock_guard lk(m.mu);
+    const uint16_t table = WordAt(r, 1) & 7;
+    const uint16_t n = WordAt(r, 2);
+    if (m.tablePoints[table] + n > kTableCapacity) return DspAnswer{0x1234, {}};
+    m.tablePoints[table] += n;
+    // Each point: user id (2 words), type, master, slave and the floats of its type.
+    size_t at = 3;
+    for (uint16_t k = 0; k < n && at + 2 < r.words.size(); ++k) {
+      m.lastUserId = WordAt(r, at) | uint32_t{WordAt(r, at + 1)} << 16;
+      const uint16_t type = WordAt(r, at + 2);
+      at += 3 + 4 * (2 + (type == 0 ? 0 : type <= 3 ? 1 : type - 2));
+    }
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1330, [shared, &m = *shared](const DspRequest& r) {
+    std::lock_guard lk(m.mu);
+    m.tablePoints[WordAt(r, 1) & 7] = 0;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1331, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    const uint32_t space = kTableCapacity - m.tablePoints[m.camTable];
+    return DspAnswer{0, {static_cast<uint16_t>(space), static_cast<uint16_t>(space >> 16)}};
+  });
+  vc.OnDsp(0x1303, [shared, &m = *shared](const DspRequest& r) {
+    std::lock_guard lk(m.mu);
+    m.camTable = WordAt(r, 2) & 7;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1304, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    m.camRunning = 1;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1305, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    m.camRunning = 0;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1306, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    return DspAnswer{0, {m.camRunning, m.camTable, static_cast<uint16_t>(m.lastUserId),
+                         static_cast<uint16_t>(m.lastUserId >> 16)}};
+  });
+  // Gear: the record comes back in the order it went.
+  vc.OnDsp(0x1101, [shared, &m = *shared](const DspRequest& r) {
+    std::lock_guard lk(m.mu);
+    m.gearParam = After(r, 2);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1102, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    return DspAnswer{0, m.gearParam};
+  });
+  vc.OnDsp(0x1105, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    m.gearRunning = 1;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1106, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    m.gearRunning = 0;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x1107, [shared, &m = *shared](const DspRequest&) {
+    std::lock_guard lk(m.mu);
+    return DspAnswer{0, {m.gearRunning, 0}};
+  });
+}
+
+// The network: a two-axis and a three-axis drive and an I/O
+// coupler with one digital module; the master needs two polls to scan.
+void InstallNetwork(VirtualCard& vc) {
+  EcatNetworkSpec n;
+  n.masterStates = {0, 0, 6};
+  n.aliasMode = 1;
+  n.di = 16, n.dout = 16;
+  n.slaves = {
+      EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2002, .revisionNo = 3, .axes = 2,
+                              .aliasNo = 101},
+      EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2003, .revisionNo = 3, .axes = 3,
+                              .aliasNo = 102},
+      EcatSlaveSpec{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200},
+  };
+  n.dioModules = {{2, 0, 16, 16, 0, 0, 0, 0}};
+  EcatNetwork network(vc, n);  // the card's handlers keep the network
+}
+
+// The board: the outputs are wired back to the inputs, encoder 0
+// moves 250 counts between reads, and the compare port counts the loaded
+// positions the encoder has passed since it was started.
+struct BoardModel {
+  std::mutex mu;
+  uint16_t outputs = 0;
+  int32_t enc[8] = {};
+  std::vector<int32_t> cmpPositions;
+  bool cmpRunning = false;
+  uint32_t cmpDone = 0;
+};
+
+int32_t I32At(const DspRequest& r, size_t at) {
+  return static_cast<int32_t>(uint32_t{WordAt(r, at)} | uint32_t{WordAt(r, at + 1)} << 16);
+}
+
+void PushU32(std::vector<uint16_t>& w, uint32_t v) {
+  w.push_back(static_cast<uint16_t>(v));
+  w.push_back(static_cast<uint16_t>(v >> 16));
+}
+
+// Called with the model locked.
+void CountPassedPositions(BoardModel& m) {
+  if (!m.cmpRunning) return;
+  m.cmpDone = 0;
+  for (int32_t p : m.cmpPositions) m.cmpDone += m.enc[0] >= p ? 1u : 0u;
+  if (m.cmpDone == m.cmpPositions.size()) m.cmpRunning = false;
+}
+
+void ScriptBoard(VirtualCard& vc) {
+  // Per card; the handlers keep it.
+  auto shared = std::make_shared<BoardModel>();
+  auto bit = [](const DspRequest& r) { return WordAt(r, 1) & 15; };
+  vc.OnDsp(0x421, [bit, shared, &model = *shared](const DspRequest& r) {  // one output
+    std::lock_guard lk(model.mu);
+    const uint16_t mask = static_cast<uint16_t>(1u << bit(r));
+    model.outputs = static_cast<uint16_t>(WordAt(r, 2) != 0 ? model.outputs | mask : model.outputs & ~mask);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x424, [shared, &model = *shared](const DspRequest& r) {  // all outputs
+    std::lock_guard lk(model.mu);
+    model.outputs = WordAt(r, 1);
+    return DspAnswer{};
+  });
+  auto readBit = [bit, shared, &model = *shared](const DspRequest& r) {
+    std::lock_guard lk(model.mu);
+    return DspAnswer{0, {static_cast<uint16_t>((model.outputs >> bit(r)) & 1u)}};
+  };
+  vc.OnDsp(0x420, readBit);  // one input
+  vc.OnDsp(0x422, readBit);  // one output read back
+  auto readWord = [shared, &model = *shared](const DspRequest&) {
+    std::lock_guard lk(model.mu);
+    return DspAnswer{0, {model.outputs}};
+  };
+  vc.OnDsp(0x423, readWord);  // all inputs
+  vc.OnDsp(0x425, readWord);  // all outputs read back
+  vc.OnDsp(0x434, [shared, &model = *shared](const DspRequest& r) {  // preset an encoder
+    std::lock_guard lk(model.mu);
+    model.enc[WordAt(r, 1) & 7] = I32At(r, 2);
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x435, [shared, &model = *shared](const DspRequest& r) {  // encoder positions
+    std::lock_guard lk(model.mu);
+    model.enc[0] += 250;
+    CountPassedPositions(model);
+    DspAnswer a;
+    const size_t first = WordAt(r, 1) & 7;
+    const int count = static_cast<int16_t>(WordAt(r, 2));
+    for (size_t k = first; k < first + static_cast<size_t>(count > 0 ? count : 0) && k < 8; ++k) {
+      PushU32(a.words, static_cast<uint32_t>(model.enc[k]));
+    }
+    return a;
+  });
+  vc.OnDsp(0x467, [shared, &model = *shared](const DspRequest& r) {  // compare positions
+    std::lock_guard lk(model.mu);
+    const int count = static_cast<int16_t>(WordAt(r, 2));
+    model.cmpPositions.clear();
+    for (int k = 0; k < count; ++k) model.cmpPositions.push_back(I32At(r, 3 + 2 * static_cast<size_t>(k)));
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x46B, [shared, &model = *shared](const DspRequest&) {  // start the compare
+    std::lock_guard lk(model.mu);
+    model.cmpRunning = true;
+    model.cmpDone = 0;
+    return DspAnswer{};
+  });
+  vc.OnDsp(0x462, [shared, &model = *shared](const DspRequest&) {  // compare status
+    std::lock_guard lk(model.mu);
+    DspAnswer a{0, {static_cast<uint16_t>(model.cmpRunning ? 1 : 0)}};
+    PushU32(a.words, model.cmpDone);
+    return a;
+  });
+}
+
+}  // namespace
+
+void InstallAxisModel(VirtualCard& card) { ScriptAxes(card); }
+void InstallMotionModel(VirtualCard& card) { ScriptMotion(card); }
+void InstallDemoNetwork(VirtualCard& card) { InstallNetwork(card); }
+void InstallBoardModel(VirtualCard& card) { ScriptBoard(card); }
+
+DemoModels::DemoModels(VirtualCard& card)
+    : crd_(std::make_unique<CrdBuffer>(card, 32)), program_(std::make_unique<ProgramCard>(card)) {
+  InstallAxisModel(card);
+  InstallMotionModel(card);
+  InstallDemoNetwork(card);
+  InstallBoardModel(card);
+  CompPtModel model(card);  // its handlers keep its state
+}
+
+DemoModels::~DemoModels() = default;
+
+}  // namespace zor::sim

@@ -1,0 +1,36 @@
+// Small stand-ins for the card's side of the families the demo drives, for
+// the demo's own virtual card and for zor-cardsim: axes whose moves arrive at
+// once and whose jogs keep their velocity; Ptps parameters, cam tables and
+// gear records kept and given back; an EtherCAT network of two drives and an
+// I/O coupler; a local I/O board whose outputs are wired back to its inputs.  Each card gets models of its own; its handlers keep them.
+#pragma once
+#include <memory>
+
+#include "virtual_card.h"
+
+namespace zor::sim {
+
+class CrdBuffer;
+class ProgramCard;
+
+void InstallAxisModel(VirtualCard& card);
+void InstallMotionModel(VirtualCard& card);
+void InstallDemoNetwork(VirtualCard& card);
+void InstallBoardModel(VirtualCard& card);  // local I/O board
+
+// Every stand-in the demo's sections use, for a card that serves the demo
+// from outside (zor-cardsim); the coordinate-system buffers (32 segments a
+// system) and the card programs live as long as the object.
+class DemoModels {
+ public:
+  explicit DemoModels(VirtualCard& card);
+  ~DemoModels();
+  DemoModels(const DemoModels&) = delete;
+  DemoModels& operator=(const DemoModels&) = delete;
+
+ private:
+  std::unique_ptr<CrdBuffer> crd_;
+  std::unique_ptr<ProgramCard> program_;
+};
+
+}  // namespace zor::sim
