@@ -54,13 +54,14 @@ void TracePipeSend(const char* bytes, size_t n) {
   const platform::SendResult sent = platform::UnixStreamSend(g_fd, bytes, n);
   if (sent == platform::SendResult::Sent) return;
   TracePipeClose();
-  if (sent == platform::SendResult::TimedOut) {
+  if (sent == platform::SendResult::TimedOut) {  // after the close, which clears it
     g_stalled = true;
     g_stalledAt = platform::TickCount();
   }
 }
 
 void TracePipeClose() {
+  g_stalled = false;  // a switch of the hook starts afresh
   CloseOwnConnection();
   Switches().connected.store(0, std::memory_order_relaxed);
 }
