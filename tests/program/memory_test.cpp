@@ -11,10 +11,10 @@
 #include "compile_fixture.h"
 #include "zor/zor.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define ZOR_TEST_NO_RLIMIT 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define ZOR_TEST_NO_RLIMIT 1
 #endif
 #endif
@@ -24,7 +24,7 @@ namespace {
 
 TEST(CompileMemory, SourceLargerThanMemoryIsNoMemory) {
 #ifdef ZOR_TEST_NO_RLIMIT
-  GTEST_SKIP() << "an address-space limit does not mix with the address sanitizer's shadow memory";
+  GTEST_SKIP() << "an address-space limit does not mix with a sanitizer's shadow memory";
 #else
   const std::string dir = MakeTempDir("oom");
   const std::string path = dir + "huge.txt";
