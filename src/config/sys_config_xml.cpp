@@ -196,6 +196,33 @@ void RefuseDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
   xmlStopParser(ctxt);
 }
 
+// libxml2 reports some faults (a broken encoding) through its per-thread
+// handlers instead of the parser's; a library prints nothing of its own, so
+// they are silenced for the parse and put back afterwards.
+void Silent(void*, const char*, ...) {}
+void SilentStructured(void*, xmlErrorPtr) {}
+class QuietErrors {
+ public:
+  QuietErrors()
+      : generic_(xmlGenericError), genericCtx_(xmlGenericErrorContext), structured_(xmlStructuredError),
+        structuredCtx_(xmlStructuredErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, Silent);
+    xmlSetStructuredErrorFunc(nullptr, SilentStructured);
+  }
+  ~QuietErrors() {
+    xmlSetGenericErrorFunc(genericCtx_, generic_);
+    xmlSetStructuredErrorFunc(structuredCtx_, structured_);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  xmlGenericErrorFunc generic_;
+  void* genericCtx_;
+  xmlStructuredErrorFunc structured_;
+  void* structuredCtx_;
+};
+
 struct DocFree {
   xmlDocPtr doc;
   ~DocFree() {
@@ -212,6 +239,7 @@ int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out) {
   static std::once_flag init;
   std::call_once(init, [] { xmlInitParser(); });
 
+  const QuietErrors quiet;
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) return ERR_NO_MEMORY;
   bool doctype = false;

@@ -276,6 +276,17 @@ TEST(ConfigText, NumbersAreCheckedAndEntitiesNeverDeclared) {
   }
 }
 
+// A file in a broken encoding is refused, and the parser prints nothing.
+TEST(ConfigText, ABrokenEncodingIsRefusedSilently) {
+  const std::string text("<?xml version=\"1.0\" encoding=\"EUC-JP\"?><CardConfig>\x8f\0\0\0</CardConfig>", 68);
+  SysConfigImage img;
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(SysConfigParseText(text.data(), text.size(), &img), ERR_XML_PARSE);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(ConfigTest, TraceShowsThePath) {
   TraceSession trace;
   TraceMonitor& monitor = trace.monitor;
