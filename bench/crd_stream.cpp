@@ -75,7 +75,7 @@ Rig& Card() {
     const std::vector<int> cpus = AllowedCpus();
     const bool pinned = cpus.size() == 4;
     if (pinned) Pin({cpus[1], cpus[2]});
-    r.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSpec>{sim::CardSpec{}});
+    r.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
     if (pinned) Pin({cpus[0]});
     sim::VirtualCard& card = r.dir->card(0);
     card.SetSpin(true);

@@ -61,7 +61,7 @@ Bench& Card() {
     Bench s;
     const std::vector<int> cpus = AllowedCpus();
     if (cpus.size() == 3) Pin({cpus[1], cpus[2]});
-    s.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSpec>{sim::CardSpec{}});
+    s.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
     if (cpus.size() == 3) Pin({cpus[0]});
     sim::VirtualCard& card = s.dir->card(0);
     card.SetSpin(true);

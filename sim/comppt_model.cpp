@@ -59,15 +59,15 @@ struct CompPtModel::State {
   };
   DspAnswer Serve(const DspRequest& r);
 
-  PtPackSystemSpec spec_;
+  PtPackSystemSetup setup_;
   std::mutex mu_;
   std::map<uint16_t, std::vector<std::pair<int32_t, int32_t>>> screw_;
   std::map<uint16_t, std::vector<int32_t>> tables_;
   std::map<uint16_t, System> systems_;
 };
 
-CompPtModel::CompPtModel(VirtualCard& card, PtPackSystemSpec spec) : state_(std::make_shared<State>()) {
-  state_->spec_ = spec;
+CompPtModel::CompPtModel(VirtualCard& card, PtPackSystemSetup setup) : state_(std::make_shared<State>()) {
+  state_->setup_ = setup;
   for (uint16_t cmd : kCommands) {
     card.OnDsp(cmd, [state = state_](const DspRequest& r) { return state->Serve(r); });
   }
@@ -140,11 +140,11 @@ DspAnswer CompPtModel::State::Serve(const DspRequest& r) {
         case 0x3010: s.incMode = in.U16(); break;
         case 0x3011: out.words.push_back(s.incMode); break;
         case 0x3002:
-          out.words.push_back(static_cast<uint16_t>(spec_.capacity - s.points.size()));
+          out.words.push_back(static_cast<uint16_t>(setup_.capacity - s.points.size()));
           out.words.push_back(static_cast<uint16_t>(axes));
           out.words.push_back(s.incMode);
           for (size_t k = 0; k < axes; ++k) {
-            PutF64(out.words, spec_.velLimit);
+            PutF64(out.words, setup_.velLimit);
             PutF64(out.words, s.lastPos[k]);
           }
           break;
@@ -155,7 +155,7 @@ DspAnswer CompPtModel::State::Serve(const DspRequest& r) {
         case 0x3020: {  // a frame: T, count, then type and positions per point
           in.F64();
           const uint16_t n = in.U16();
-          if (s.points.size() + n > spec_.capacity) return {kRefused, {}};
+          if (s.points.size() + n > setup_.capacity) return {kRefused, {}};
           for (uint16_t j = 0; j < n; ++j) {
             in.U16();
             std::vector<double> p;
@@ -168,7 +168,7 @@ DspAnswer CompPtModel::State::Serve(const DspRequest& r) {
         case 0x3030: s.running = true; break;
         case 0x3031: s.running = false; break;
         case 0x3032: s.points.clear(); break;
-        case 0x3040: out.words.push_back(static_cast<uint16_t>(spec_.capacity - s.points.size())); break;
+        case 0x3040: out.words.push_back(static_cast<uint16_t>(setup_.capacity - s.points.size())); break;
         case 0x3041: out.words.push_back(s.running ? 1 : 0); break;
         default: break;
       }

@@ -20,14 +20,14 @@
 
 namespace zor::sim {
 
-struct PtPackSystemSpec {
+struct PtPackSystemSetup {
   uint16_t capacity = 1024;  // point places of the buffer
   double velLimit = 1e9;     // of every axis, in the card's units
 };
 
 class CompPtModel {
  public:
-  explicit CompPtModel(VirtualCard& card, PtPackSystemSpec spec = {});
+  explicit CompPtModel(VirtualCard& card, PtPackSystemSetup setup = {});
   CompPtModel(const CompPtModel&) = delete;
   CompPtModel& operator=(const CompPtModel&) = delete;
 

@@ -189,16 +189,16 @@ void ScriptMotion(VirtualCard& vc) {
 // The network: a two-axis and a three-axis drive and an I/O
 // coupler with one digital module; the master needs two polls to scan.
 void InstallNetwork(VirtualCard& vc) {
-  EcatNetworkSpec n;
+  EcatNetworkLayout n;
   n.masterStates = {0, 0, 6};
   n.aliasMode = 1;
   n.di = 16, n.dout = 16;
   n.slaves = {
-      EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2002, .revisionNo = 3, .axes = 2,
+      EcatSlaveLayout{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2002, .revisionNo = 3, .axes = 2,
                               .aliasNo = 101},
-      EcatSlaveSpec{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2003, .revisionNo = 3, .axes = 3,
+      EcatSlaveLayout{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2003, .revisionNo = 3, .axes = 3,
                               .aliasNo = 102},
-      EcatSlaveSpec{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200},
+      EcatSlaveLayout{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200},
   };
   n.dioModules = {{2, 0, 16, 16, 0, 0, 0, 0}};
   EcatNetwork network(vc, n);  // the card's handlers keep the network

@@ -7,8 +7,8 @@
 
 namespace zor::sim {
 
-EcatNetworkSpec EcatNetworkSpec::SecondMaster() {
-  EcatNetworkSpec s;
+EcatNetworkLayout EcatNetworkLayout::SecondMaster() {
+  EcatNetworkLayout s;
   s.armBase = 0x400;
   s.dspMailbox = 1;
   s.dspBase = 0x300;
@@ -23,7 +23,7 @@ EcatNetworkSpec EcatNetworkSpec::SecondMaster() {
 
 struct EcatNetwork::State {
   VirtualCard* card = nullptr;
-  EcatNetworkSpec spec;
+  EcatNetworkLayout layout;
   mutable std::mutex mu;
   enum Phase { Idle, Stopped, Scanning } phase = Idle;
   size_t stateReads = 0;
@@ -37,21 +37,21 @@ struct EcatNetwork::State {
   uint32_t StatusNow() const {
     switch (phase) {
       case Stopped: return 0;
-      case Scanning: return spec.masterStates[std::min(stateReads, spec.masterStates.size() - 1)];
-      default: return spec.masterStates.back();
+      case Scanning: return layout.masterStates[std::min(stateReads, layout.masterStates.size() - 1)];
+      default: return layout.masterStates.back();
     }
   }
   void ShowStatus() {
-    card->Write32(spec.statusArea, StatusNow());
-    card->Write32(spec.statusArea + 4, spec.errCode);
+    card->Write32(layout.statusArea, StatusNow());
+    card->Write32(layout.statusArea + 4, layout.errCode);
   }
   int16_t AxisCount() const {
-    if (spec.reportAxisCnt) return *spec.reportAxisCnt;
+    if (layout.reportAxisCnt) return *layout.reportAxisCnt;
     int n = 0;
-    for (const auto& s : spec.slaves) n += s.axes;
+    for (const auto& s : layout.slaves) n += s.axes;
     return static_cast<int16_t>(n);
   }
-  const EcatSlaveSpec* Slave(uint32_t s) const { return s < spec.slaves.size() ? &spec.slaves[s] : nullptr; }
+  const EcatSlaveLayout* Slave(uint32_t s) const { return s < layout.slaves.size() ? &layout.slaves[s] : nullptr; }
 };
 
 namespace {
@@ -78,8 +78,8 @@ const typename V::value_type* At(const V& v, uint32_t k) {
 }
 
 void InstallMaster(VirtualCard& card, const StatePtr& st) {
-  const EcatNetworkSpec& spec = st->spec;
-  const uint32_t b = spec.armBase;
+  const EcatNetworkLayout& layout = st->layout;
+  const uint32_t b = layout.armBase;
   auto on = [&](uint32_t offset, auto fn) {
     card.OnArm(b + offset, [st, offset, fn](const ArmRequest& r) {
       std::lock_guard<std::mutex> lock(st->mu);
@@ -113,7 +113,7 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
     return ArmAnswer{0, {sts}, {}};
   });
   on(0x11, [](S& s, const ArmRequest&) {
-    const EcatNetworkSpec& n = s.spec;
+    const EcatNetworkLayout& n = s.layout;
     const auto count = [](size_t v) { return static_cast<uint32_t>(v); };
     ArmAnswer a;
     a.words = {n.cycleTime,
@@ -135,9 +135,9 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
     ArmAnswer a;
     const uint32_t k = r.data[1];
     a.words.push_back(k);
-    if (const EcatSlaveSpec* sl = s.Slave(k)) {
+    if (const EcatSlaveLayout* sl = s.Slave(k)) {
       a.words.insert(a.words.end(), {sl->devType, sl->vendorId, sl->productCode, sl->revisionNo});
-      if (s.spec.slaveInfoWords >= 10) a.words.push_back(sl->reserved);
+      if (s.layout.slaveInfoWords >= 10) a.words.push_back(sl->reserved);
       a.words.insert(a.words.end(), {static_cast<uint16_t>(sl->axes),
                                      sl->actStation != 0 ? sl->actStation : static_cast<uint32_t>(0x1001 + k),
                                      sl->aliasNo});
@@ -147,12 +147,12 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
   onUpload(0x13, [](S& s, const ArmRequest& r) {
     ArmAnswer a;
     TEcatSlaveEcfg e{};
-    if (const EcatSlaveSpec* sl = s.Slave(r.data[1])) {
+    if (const EcatSlaveLayout* sl = s.Slave(r.data[1])) {
       e.active = 1;
       e.sl_idx = static_cast<uint16_t>(r.data[1]);
       e.rxPdoOfs = sl->rxPdoOfs;
       e.txPdoOfs = sl->txPdoOfs;
-      const auto fill = [](const std::vector<EcatPdoSpec>& in, TEcatPdoEntry* out, uint16_t* cnt, uint16_t* len) {
+      const auto fill = [](const std::vector<EcatPdoEntry>& in, TEcatPdoEntry* out, uint16_t* cnt, uint16_t* len) {
         *cnt = static_cast<uint16_t>(std::min<size_t>(in.size(), ZOR_ECAT_PDO_ENTRY_MAX));
         for (size_t k = 0; k < *cnt; ++k) {
           out[k] = {in[k].index, in[k].subIndex, in[k].dataType, in[k].bitOffset, 0, in[k].bitLength, 0};
@@ -166,17 +166,17 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
     std::memcpy(a.upload.data(), &e, sizeof e);
     return a;
   });
-  on(0x18, [](S& s, const ArmRequest&) { return ArmAnswer{0, {s.spec.errCode}, {}}; });
+  on(0x18, [](S& s, const ArmRequest&) { return ArmAnswer{0, {s.layout.errCode}, {}}; });
   on(0x19, [](S& s, const ArmRequest& r) {
     ArmAnswer a;
     a.words.push_back(r.data[1]);
-    if (const EcatSlaveSpec* sl = s.Slave(r.data[1])) a.words.insert(a.words.end(), sl->state.begin(), sl->state.end());
+    if (const EcatSlaveLayout* sl = s.Slave(r.data[1])) a.words.insert(a.words.end(), sl->state.begin(), sl->state.end());
     return a;
   });
   onUpload(0x28, [](S& s, const ArmRequest& r) {
     const uint32_t k = r.data[1];
     std::array<uint16_t, 34> rec{};
-    if (const auto* given = At(s.spec.axisRecords, k)) {
+    if (const auto* given = At(s.layout.axisRecords, k)) {
       rec = *given;
     } else {
       for (size_t w = 0; w < rec.size(); ++w) rec[w] = static_cast<uint16_t>(k * 0x100 + w);
@@ -186,23 +186,23 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
     std::memcpy(a.upload.data(), rec.data(), sizeof rec);
     return a;
   });
-  on(0x29, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.spec.dioModules, r.data[1])); });
-  on(0x2A, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.spec.aioModules, r.data[1])); });
-  on(0x2B, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.spec.regModules, r.data[1])); });
-  on(0x2C, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.spec.extRecords, r.data[1])); });
+  on(0x29, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.layout.dioModules, r.data[1])); });
+  on(0x2A, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.layout.aioModules, r.data[1])); });
+  on(0x2B, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.layout.regModules, r.data[1])); });
+  on(0x2C, [](S& s, const ArmRequest& r) { return ModuleAnswer(r.data[1], At(s.layout.extRecords, r.data[1])); });
   on(0x34, [](S& s, const ArmRequest& r) {
-    const EcatSlaveSpec* sl = s.Slave(r.data[1]);
+    const EcatSlaveLayout* sl = s.Slave(r.data[1]);
     return sl ? ArmAnswer{0, {r.data[1], sl->eepromAlias}, {}} : ArmAnswer{1, {}, {}};
   });
   on(0x35, [](S& s, const ArmRequest& r) {
-    if (r.data[1] >= s.spec.slaves.size()) return ArmAnswer{1, {}, {}};
-    s.spec.slaves[r.data[1]].eepromAlias = r.data[2];
+    if (r.data[1] >= s.layout.slaves.size()) return ArmAnswer{1, {}, {}};
+    s.layout.slaves[r.data[1]].eepromAlias = r.data[2];
     return ArmAnswer{};
   });
   // Registers: the read names the slave in word 1 (first master) or 2.
   on(0x38, [](S& s, const ArmRequest& r) {
-    const uint32_t slave = s.spec.armBase == 0x200 ? r.data[1] : r.data[2];
-    const EcatSlaveSpec* sl = s.Slave(slave);
+    const uint32_t slave = s.layout.armBase == 0x200 ? r.data[1] : r.data[2];
+    const EcatSlaveLayout* sl = s.Slave(slave);
     const uint32_t ofs = r.data[3], len = std::min<uint32_t>(r.data[4], 16);
     if (sl == nullptr || ofs + len > sl->registers.size()) return ArmAnswer{1, {}, {}};
     ArmAnswer a;
@@ -212,8 +212,8 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
   });
   on(0x39, [](S& s, const ArmRequest& r) {
     const uint32_t ofs = r.data[3], len = std::min<uint32_t>(r.data[4], 16);
-    if (r.data[2] >= s.spec.slaves.size() || ofs + len > 0x1000) return ArmAnswer{1, {}, {}};
-    std::memcpy(s.spec.slaves[r.data[2]].registers.data() + ofs, &r.data[5], len);
+    if (r.data[2] >= s.layout.slaves.size() || ofs + len > 0x1000) return ArmAnswer{1, {}, {}};
+    std::memcpy(s.layout.slaves[r.data[2]].registers.data() + ofs, &r.data[5], len);
     return ArmAnswer{};
   });
   onUpload(0x08, [](S& s, const ArmRequest& r) {
@@ -228,38 +228,38 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
 }
 
 void InstallDsp(VirtualCard& card, const StatePtr& st) {
-  const EcatNetworkSpec& spec = st->spec;
-  const int mb = spec.dspMailbox;
-  card.OnDsp(spec.dspReset, [st](const DspRequest&) {
+  const EcatNetworkLayout& layout = st->layout;
+  const int mb = layout.dspMailbox;
+  card.OnDsp(layout.dspReset, [st](const DspRequest&) {
     std::lock_guard<std::mutex> lock(st->mu);
     st->dspRunning = false;
     return DspAnswer{};
   }, mb);
-  card.OnDsp(static_cast<uint16_t>(spec.dspBase + 0x11), [st](const DspRequest& r) {
+  card.OnDsp(static_cast<uint16_t>(layout.dspBase + 0x11), [st](const DspRequest& r) {
     std::lock_guard<std::mutex> lock(st->mu);
     st->dspRunning = true;
     st->pdolen = r.words.size() > 1 ? r.words[1] : 0;
     return DspAnswer{};
   }, mb);
-  card.OnDsp(static_cast<uint16_t>(spec.dspBase + 0x15), [st](const DspRequest&) {
+  card.OnDsp(static_cast<uint16_t>(layout.dspBase + 0x15), [st](const DspRequest&) {
     std::lock_guard<std::mutex> lock(st->mu);
     return DspAnswer{0, {static_cast<uint16_t>(st->dspRunning ? 1 : 0), 0}};
   }, mb);
-  if (!spec.hwConfig) return;
+  if (!layout.hwConfig) return;
   card.OnDsp(0x0401, [st](const DspRequest&) {
     std::lock_guard<std::mutex> lock(st->mu);
-    const auto& b = st->spec.boardStates;
+    const auto& b = st->layout.boardStates;
     const uint16_t v = b[std::min(st->boardReads++, b.size() - 1)];
     return DspAnswer{0, {v}};
   });
   card.OnArm(0x0109, [st](const ArmRequest&) {
-    return ArmAnswer{0, {st->spec.cycle, st->spec.hwBits}, {}};
+    return ArmAnswer{0, {st->layout.cycle, st->layout.hwBits}, {}};
   });
 }
 
 // Card services the network brings: FoE, the log.
 void InstallServices(VirtualCard& card, const StatePtr& st) {
-  if (st->spec.armBase != 0x200) return;
+  if (st->layout.armBase != 0x200) return;
   card.OnArm(0x0261, [st](const ArmRequest& r) {
     std::lock_guard<std::mutex> lock(st->mu);
     st->foe[static_cast<uint16_t>(r.data[1])] = r.bulk;
@@ -272,19 +272,19 @@ void InstallServices(VirtualCard& card, const StatePtr& st) {
     return ArmAnswer{0, {r.data[1], n, n, 100}, {}};
   });
   card.OnArm(0x0100, [st](const ArmRequest& r) {
-    const uint32_t n = r.data[1] == 1 ? static_cast<uint32_t>(st->spec.log.size()) : 0;
+    const uint32_t n = r.data[1] == 1 ? static_cast<uint32_t>(st->layout.log.size()) : 0;
     return ArmAnswer{0, {r.data[1], n}, {}};
   });
-  card.OnArmUpload(0x0104, [st](const ArmRequest&) { return ArmAnswer{0, {}, st->spec.log}; });
+  card.OnArmUpload(0x0104, [st](const ArmRequest&) { return ArmAnswer{0, {}, st->layout.log}; });
 }
 
 }  // namespace
 
-EcatNetwork::EcatNetwork(VirtualCard& card, EcatNetworkSpec spec) : state_(std::make_shared<State>()) {
-  if (spec.masterStates.empty()) spec.masterStates = {0};
-  if (spec.boardStates.empty()) spec.boardStates = {2};
+EcatNetwork::EcatNetwork(VirtualCard& card, EcatNetworkLayout layout) : state_(std::make_shared<State>()) {
+  if (layout.masterStates.empty()) layout.masterStates = {0};
+  if (layout.boardStates.empty()) layout.boardStates = {2};
   state_->card = &card;
-  state_->spec = std::move(spec);
+  state_->layout = std::move(layout);
   state_->ShowStatus();
   InstallMaster(card, state_);
   InstallDsp(card, state_);
@@ -321,7 +321,7 @@ std::vector<uint8_t> EcatNetwork::Shm(uint32_t addr, uint32_t n) const {
 }
 uint32_t EcatNetwork::SlaveEepromAlias(size_t slave) const {
   std::lock_guard<std::mutex> lock(state_->mu);
-  return slave < state_->spec.slaves.size() ? state_->spec.slaves[slave].eepromAlias : 0;
+  return slave < state_->layout.slaves.size() ? state_->layout.slaves[slave].eepromAlias : 0;
 }
 
 }  // namespace zor::sim

@@ -3,13 +3,13 @@
 // over time.  Installing it gives the card's handlers for the master's
 // commands, so that tests and the demo script a network, not answer words.
 //
-//   zor::sim::EcatNetworkSpec net;
-//   net.slaves = {zor::sim::EcatSlaveSpec{.axes = 2}, zor::sim::EcatSlaveSpec{.axes = 3}};
+//   zor::sim::EcatNetworkLayout net;
+//   net.slaves = {zor::sim::EcatSlaveLayout{.axes = 2}, zor::sim::EcatSlaveLayout{.axes = 3}};
 //   net.masterStates = {0, 0, 6};          // two reads "not yet", then running
 //   zor::sim::EcatNetwork network(card, net);
 //
 // The master is a parameter: the second one answers at Arm 0x400.. and on
-// the second Dsp mailbox (EcatNetworkSpec::SecondMaster()).
+// the second Dsp mailbox (EcatNetworkLayout::SecondMaster()).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@
 
 namespace zor::sim {
 
-struct EcatPdoSpec {
+struct EcatPdoEntry {
   uint16_t index = 0;
   uint8_t subIndex = 0;
   uint8_t dataType = 0;
@@ -32,7 +32,7 @@ struct EcatPdoSpec {
   uint16_t bitLength = 0;
 };
 
-struct EcatSlaveSpec {
+struct EcatSlaveLayout {
   uint16_t devType = 0;
   uint32_t vendorId = 0;
   uint32_t productCode = 0;
@@ -42,14 +42,14 @@ struct EcatSlaveSpec {
   uint16_t actStation = 0;  // 0: 0x1001 + the slave's number
   uint32_t aliasNo = 0;
   int16_t rxPdoOfs = 0, txPdoOfs = 0;
-  std::vector<EcatPdoSpec> rxPdo, txPdo;
+  std::vector<EcatPdoEntry> rxPdo, txPdo;
   std::array<uint16_t, 3> state{8, 8, 0};  // current, requested, error code
   uint32_t eepromAlias = 0;
   std::array<uint8_t, 0x1000> registers{};
   std::map<std::pair<uint16_t, uint8_t>, std::vector<uint8_t>> objects;  // SDO values
 };
 
-struct EcatNetworkSpec {
+struct EcatNetworkLayout {
   // The master's commands.
   uint32_t armBase = 0x200;
   int dspMailbox = 0;
@@ -70,7 +70,7 @@ struct EcatNetworkSpec {
   uint32_t cycleTime = 1000;
   uint16_t aliasMode = 0, pdolen = 0;
   int16_t di = 0, dout = 0, ai = 0, ao = 0, regIn = 0, regOut = 0;
-  std::vector<EcatSlaveSpec> slaves;
+  std::vector<EcatSlaveLayout> slaves;
   std::vector<std::array<uint16_t, 34>> axisRecords;  // default: 34 words of axis number * 0x100 + k
   std::vector<std::array<uint16_t, 8>> dioModules;
   std::vector<std::array<uint16_t, 6>> aioModules, regModules;
@@ -80,12 +80,12 @@ struct EcatNetworkSpec {
 
   std::vector<uint8_t> log;  // the EtherCAT log the card uploads
 
-  static EcatNetworkSpec SecondMaster();
+  static EcatNetworkLayout SecondMaster();
 };
 
 class EcatNetwork {
  public:
-  EcatNetwork(VirtualCard& card, EcatNetworkSpec spec);
+  EcatNetwork(VirtualCard& card, EcatNetworkLayout layout);
 
   // What the network saw and holds (safe from the test thread).
   uint32_t MasterStatus() const;

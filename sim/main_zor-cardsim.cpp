@@ -28,14 +28,14 @@ int Usage() {
   return 2;
 }
 
-bool ParseCards(const std::string& list, std::vector<zor::sim::CardSpec>* cards, bool noMap) {
+bool ParseCards(const std::string& list, std::vector<zor::sim::CardSetup>* cards, bool noMap) {
   std::stringstream in(list);
   std::string item;
   while (std::getline(in, item, ',')) {
     char* end = nullptr;
     const long n = std::strtol(item.c_str(), &end, 0);
     if (item.empty() || *end != '\0' || n < 0 || n > 255) return false;
-    zor::sim::CardSpec setup;
+    zor::sim::CardSetup setup;
     setup.number = static_cast<uint8_t>(n);
     if (noMap) setup.capabilities = 0;
     cards->push_back(setup);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  std::vector<zor::sim::CardSpec> cards;
+  std::vector<zor::sim::CardSetup> cards;
   if (dir.empty() || !ParseCards(list, &cards, noMap)) return Usage();
 
   // Block the stop signals before the card threads start, so that only

@@ -88,7 +88,7 @@ std::vector<uint32_t> ArmRequest::words() const {
 
 // ---------------------------------------------------------------- window
 
-VirtualCard::VirtualCard(const std::string& dir, const CardSpec& setup) : dir_(dir), size_(setup.windowSize) {
+VirtualCard::VirtualCard(const std::string& dir, const CardSetup& setup) : dir_(dir), size_(setup.windowSize) {
   // A folder of its own: the card removes it at the end.
   if (mkdir(dir.c_str(), 0700) != 0) Fail("mkdir " + dir);
   if (setup.capabilities) WriteTextFile(dir + "/capabilities", std::to_string(*setup.capabilities) + "\n");
@@ -498,7 +498,7 @@ void VirtualCard::ServeArmUpload(ArmRequest& req) {
 
 // ---------------------------------------------------------------- directory
 
-DeviceDir::DeviceDir(const std::vector<CardSpec>& cards) {
+DeviceDir::DeviceDir(const std::vector<CardSetup>& cards) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zor-sim-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp " + pattern);
@@ -508,7 +508,7 @@ DeviceDir::DeviceDir(const std::vector<CardSpec>& cards) {
   Populate(cards);
 }
 
-DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSpec>& cards) : path_(path) {
+DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSetup>& cards) : path_(path) {
   if (mkdir(path_.c_str(), 0700) == 0) {
     madePath_ = true;
   } else if (errno != EEXIST) {
@@ -517,7 +517,7 @@ DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSpec>& cards
   Populate(cards);
 }
 
-void DeviceDir::Populate(const std::vector<CardSpec>& cards) {
+void DeviceDir::Populate(const std::vector<CardSetup>& cards) {
   for (size_t i = 0; i < cards.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof(name), "/card%02zu", i);

@@ -1,7 +1,7 @@
 // The virtual card: a device directory whose card windows are served by a
 // stand-in for the card's firmware, for tests, examples and benchmarks.
 //
-//   zor::sim::DeviceDir dir({zor::sim::CardSpec{.number = 0}});
+//   zor::sim::DeviceDir dir({zor::sim::CardSetup{.number = 0}});
 //   setenv("ZOR_DEVICE_DIR", dir.path().c_str(), 1);
 //   dir.card(0).OnDsp(0x1010, [](const zor::sim::DspRequest&) { return zor::sim::DspAnswer{0, {7}}; });
 //   ... the library talks to the card ...
@@ -42,7 +42,7 @@ inline constexpr uint32_t kBadChecksumStatus = 0xBAD0;
 // Fill of the Arm block area before a download block arrives.
 inline constexpr uint8_t kBlockCanary = 0xEE;
 
-struct CardSpec {
+struct CardSetup {
   uint8_t number = 0;                    // the byte at 0x100 (0xFF and repeats allowed)
   std::optional<uint32_t> capabilities;  // written to `capabilities` when set
   uint32_t windowSize = kWindowSize;     // size of resource0; 0 = no resource0 file
@@ -116,7 +116,7 @@ enum class ArmFault {
 class VirtualCard {
  public:
   // Creates dir (which must not exist yet: it is removed at the end) and its files.
-  VirtualCard(const std::string& dir, const CardSpec& setup);
+  VirtualCard(const std::string& dir, const CardSetup& setup);
   ~VirtualCard();
   VirtualCard(const VirtualCard&) = delete;
   VirtualCard& operator=(const VirtualCard&) = delete;
@@ -210,8 +210,8 @@ class VirtualCard {
 // name gives the cards in the order given.
 class DeviceDir {
  public:
-  explicit DeviceDir(const std::vector<CardSpec>& cards);  // in a fresh temporary folder
-  DeviceDir(const std::string& path, const std::vector<CardSpec>& cards);
+  explicit DeviceDir(const std::vector<CardSetup>& cards);  // in a fresh temporary folder
+  DeviceDir(const std::string& path, const std::vector<CardSetup>& cards);
   ~DeviceDir();
   DeviceDir(const DeviceDir&) = delete;
   DeviceDir& operator=(const DeviceDir&) = delete;
@@ -221,7 +221,7 @@ class DeviceDir {
   VirtualCard& card(size_t interfacePos) { return *cards_.at(interfacePos); }
 
  private:
-  void Populate(const std::vector<CardSpec>& cards);
+  void Populate(const std::vector<CardSetup>& cards);
   std::string temp_;  // the temporary folder we made, removed at the end
   std::string path_;
   bool madePath_ = false;

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<zor::sim::DeviceDir> own;
   const char* dir = std::getenv("ZOR_DEVICE_DIR");
   if (dir == nullptr || dir[0] == 0) {
-    own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSpec>{zor::sim::CardSpec{.number = 0}});
+    own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSetup>{zor::sim::CardSetup{.number = 0}});
     setenv("ZOR_DEVICE_DIR", own->path().c_str(), 1);
     demo.virtualCards[0] = &own->card(0);
     std::printf("serving a virtual card in %s\n", own->path().c_str());

@@ -75,7 +75,7 @@ class CardTest : public test::CardFixture {
     c.cards = Cards();
     return c;
   }
-  virtual std::vector<sim::CardSpec> Cards() const { return {sim::CardSpec{.number = 0}}; }
+  virtual std::vector<sim::CardSetup> Cards() const { return {sim::CardSetup{.number = 0}}; }
 
   void SetUp() override {
     CardFixture::SetUp();
@@ -121,13 +121,13 @@ class CardTest : public test::CardFixture {
 };
 
 class NoMapCardTest : public CardTest {
-  std::vector<sim::CardSpec> Cards() const override { return {sim::CardSpec{.number = 0, .capabilities = 0}}; }
+  std::vector<sim::CardSetup> Cards() const override { return {sim::CardSetup{.number = 0, .capabilities = 0}}; }
 };
 class TwoCardTest : public CardTest {
-  std::vector<sim::CardSpec> Cards() const override { return {sim::CardSpec{.number = 3}, sim::CardSpec{.number = 0}}; }
+  std::vector<sim::CardSetup> Cards() const override { return {sim::CardSetup{.number = 3}, sim::CardSetup{.number = 0}}; }
 };
 class NoCardTest : public CardTest {
-  std::vector<sim::CardSpec> Cards() const override { return {}; }
+  std::vector<sim::CardSetup> Cards() const override { return {}; }
 };
 // The tests that hold a lock for a while use cards 2 and 3, which also shows
 // open and close on cards other than 0.
@@ -135,7 +135,7 @@ template <uint8_t N>
 class NumberedCardTest : public CardTest {
  protected:
   static constexpr int16_t kCard = N;
-  std::vector<sim::CardSpec> Cards() const override { return {sim::CardSpec{.number = N}}; }
+  std::vector<sim::CardSetup> Cards() const override { return {sim::CardSetup{.number = N}}; }
 };
 using Card2Test = NumberedCardTest<2>;
 using Card3Test = NumberedCardTest<3>;

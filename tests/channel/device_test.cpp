@@ -16,8 +16,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-sim::CardSpec Idle(uint8_t number, std::optional<uint32_t> caps = std::nullopt, uint32_t windowSize = sim::kWindowSize) {
-  sim::CardSpec s;
+sim::CardSetup Idle(uint8_t number, std::optional<uint32_t> caps = std::nullopt, uint32_t windowSize = sim::kWindowSize) {
+  sim::CardSetup s;
   s.number = number;
   s.capabilities = caps;
   s.windowSize = windowSize;
@@ -46,9 +46,9 @@ class Enumerate : public ::testing::TestWithParam<EnumCase> {};
 
 TEST_P(Enumerate, FindsCardsByTheNumberTheyReport) {
   const EnumCase& c = GetParam();
-  std::vector<sim::CardSpec> specs;
-  for (uint8_t n : c.numbers) specs.push_back(Idle(n));
-  sim::DeviceDir dir(specs);
+  std::vector<sim::CardSetup> setups;
+  for (uint8_t n : c.numbers) setups.push_back(Idle(n));
+  sim::DeviceDir dir(setups);
   test::ScopedDeviceDir use(dir.path());
 
   uint16_t count = 0xAAAA;

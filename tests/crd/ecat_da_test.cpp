@@ -13,8 +13,8 @@ constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) |
 
 class CrdEcatDaTest : public CrdCardFixture {
  protected:
-  static sim::EcatNetworkSpec TwoOutputs() {
-    sim::EcatNetworkSpec n;
+  static sim::EcatNetworkLayout TwoOutputs() {
+    sim::EcatNetworkLayout n;
     n.ao = 2;
     return n;
   }

@@ -23,12 +23,12 @@ std::vector<uint32_t> Commands(const std::vector<sim::ArmRequest>& reqs) {
   return out;
 }
 
-sim::EcatNetworkSpec TwoDrives() {
-  sim::EcatNetworkSpec n;
+sim::EcatNetworkLayout TwoDrives() {
+  sim::EcatNetworkLayout n;
   n.aliasMode = 1;
   n.ao = 2;
-  n.slaves = {sim::EcatSlaveSpec{.vendorId = 0x9A, .axes = 2, .aliasNo = 0x10001},
-              sim::EcatSlaveSpec{.vendorId = 0x9B, .axes = 3, .aliasNo = 0x20002}};
+  n.slaves = {sim::EcatSlaveLayout{.vendorId = 0x9A, .axes = 2, .aliasNo = 0x10001},
+              sim::EcatSlaveLayout{.vendorId = 0x9B, .axes = 3, .aliasNo = 0x20002}};
   n.dioModules = {{1, 2, 3, 4, 5, 6, 7, 8}};
   n.aioModules = {{11, 12, 13, 14, 15, 16}};
   n.regModules = {{21, 22, 23, 24, 25, 26}};
@@ -74,7 +74,7 @@ TEST_F(EcatCacheTest, FillsInOrderBuildsTheAxisMapAndAsksOnce) {
 }
 
 TEST_F(EcatCacheTest, EmptyNetworkAsksOnlyTheMaster) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   ASSERT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), 0);
   EXPECT_THAT(Commands(ArmRequests()), ElementsAre(0x211));
   ASSERT_EQ(EcatDownloadInfo(kEcatMaster1, card(), info.get()), 0);
@@ -92,7 +92,7 @@ TEST_F(EcatCacheTest, CountLimits) {
                         Case{0, 65, 0, ERR_ECAT_AXIS_COUNT}, Case{0, 0, 9, ERR_COUNT_RANGE},
                         Case{-1, -1, -1, 0}}) {
     SCOPED_TRACE(c.slaves);
-    sim::EcatNetworkSpec n;
+    sim::EcatNetworkLayout n;
     n.reportSlaveCnt = c.slaves;
     n.reportAxisCnt = c.axes;
     n.reportExtRecCnt = c.ext;
@@ -110,8 +110,8 @@ TEST_F(EcatCacheTest, CountLimits) {
 }
 
 TEST_F(EcatCacheTest, AxesBeyondTheMapAreRefused) {
-  sim::EcatNetworkSpec n;
-  n.slaves = {sim::EcatSlaveSpec{.axes = 40}, sim::EcatSlaveSpec{.axes = 25}};
+  sim::EcatNetworkLayout n;
+  n.slaves = {sim::EcatSlaveLayout{.axes = 40}, sim::EcatSlaveLayout{.axes = 25}};
   n.reportAxisCnt = 10;
   sim::EcatNetwork net(Sim(), n);
   EXPECT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), ERR_ECAT_AXIS_COUNT);
@@ -120,7 +120,7 @@ TEST_F(EcatCacheTest, AxesBeyondTheMapAreRefused) {
 }
 
 TEST_F(EcatCacheTest, ShortUploadFailsTheFillAndLeavesTheCacheUnloaded) {
-  sim::EcatNetworkSpec n = TwoDrives();
+  sim::EcatNetworkLayout n = TwoDrives();
   sim::EcatNetwork net(Sim(), n);
   ScriptArmUpload(0x213, 0, {}, std::vector<uint8_t>(9000, 1));
   EXPECT_EQ(ZOR_GetEcatInfo(card(), info.get()), (0x1017u << 16) | ERR_ARM_UPLOAD);
@@ -187,7 +187,7 @@ TEST_F(EcatCacheTest, Readers) {
 }
 
 TEST_F(EcatCacheTest, AliasReadersNeedAliasMode) {
-  sim::EcatNetworkSpec n = TwoDrives();
+  sim::EcatNetworkLayout n = TwoDrives();
   n.aliasMode = 0;
   sim::EcatNetwork net(Sim(), n);
   uint16_t v = 0;

@@ -39,10 +39,10 @@ class EcatLifeTest : public CardFixture {
 };
 
 TEST_F(EcatLifeTest, ScanWaitsForTheMasterThenLoadsAndStarts) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.masterStates = {0, 0, 6};
   n.pdolen = 77;
-  n.slaves = {sim::EcatSlaveSpec{.axes = 1}};
+  n.slaves = {sim::EcatSlaveLayout{.axes = 1}};
   sim::EcatNetwork net(Sim(), n);
   auto clock = UseVirtualTime();
   ASSERT_EQ(ZOR_ScanCardEcat(card(), 2), 0u);
@@ -72,7 +72,7 @@ TEST_F(EcatLifeTest, ScanEndsAndItsBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::EcatNetworkSpec n;
+    sim::EcatNetworkLayout n;
     n.masterStates = c.states;
     sim::EcatNetwork net(Sim(), n);
     ClearRecords();
@@ -94,7 +94,7 @@ TEST_F(EcatLifeTest, BoardRetries) {
   };
   for (const Case& c : {Case{{1, 3, 1, 1, 2}, 0, 1 + 8}, Case{{1, 1, 1, 1, 1}, Rtn(0x1003, ERR_BOARD_NOT_READY), 1 + 8},
                         Case{{0}, Rtn(0x1003, ERR_BOARD_NOT_READY), 1}}) {
-    sim::EcatNetworkSpec n;
+    sim::EcatNetworkLayout n;
     n.boardStates = c.board;
     sim::EcatNetwork net(Sim(), n);
     ClearRecords();
@@ -105,7 +105,7 @@ TEST_F(EcatLifeTest, BoardRetries) {
 }
 
 TEST_F(EcatLifeTest, BoardStateOutsideTheKnownOnesTimesOut) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.boardStates = {9};
   sim::EcatNetwork net(Sim(), n);
   auto clock = UseVirtualTime();
@@ -122,7 +122,7 @@ TEST_F(EcatLifeTest, BoardStateOutsideTheKnownOnesTimesOut) {
 // cache holds the host's fields only and is loaded.  Type 1 has no board.
 TEST_F(EcatLifeTest, HardwareTypes) {
   {
-    sim::EcatNetworkSpec n;
+    sim::EcatNetworkLayout n;
     n.hwBits = 0x4;
     n.cycle = 0xFFFE;  // a negative cycle widens with its sign
     sim::EcatNetwork net(Sim(), n);
@@ -138,7 +138,7 @@ TEST_F(EcatLifeTest, HardwareTypes) {
   }
   ClearRecords();
   {
-    sim::EcatNetworkSpec n;
+    sim::EcatNetworkLayout n;
     n.hwBits = 0x1;
     sim::EcatNetwork net(Sim(), n);
     auto clock = UseVirtualTime();
@@ -146,7 +146,7 @@ TEST_F(EcatLifeTest, HardwareTypes) {
     EXPECT_EQ(Count(0x401), 0u);
   }
   ClearRecords();
-  sim::EcatNetworkSpec none;
+  sim::EcatNetworkLayout none;
   none.hwBits = 0;
   sim::EcatNetwork net(Sim(), none);
   EXPECT_EQ(ZOR_ScanCardEcat(card(), 1), Rtn(0x1003, ERR_HW_TYPE));
@@ -155,20 +155,20 @@ TEST_F(EcatLifeTest, HardwareTypes) {
 }
 
 TEST_F(EcatLifeTest, StartNeedsARunningMasterAndStopsItWhenItFails) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.masterStates = {5};
   sim::EcatNetwork net(Sim(), n);
   EXPECT_EQ(ZOR_StartEcatComm(card()), Rtn(0x1001, ERR_ECAT_NOT_RUNNING));
   EXPECT_THAT(ArmCommands(ArmRequests()), ElementsAre(0x109, 0x210));  // no stop: it never ran
 
-  sim::EcatNetwork running(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork running(Sim(), sim::EcatNetworkLayout{});
   ClearRecords();
   ScriptDsp(0x111, 0x55);
   EXPECT_EQ(ZOR_StartEcatComm(card()), Rtn(0x1001, 0x55));
   EXPECT_EQ(ArmCommands(ArmRequests()).back(), 0x201u);
   EXPECT_FALSE(EcatCacheLoaded(kEcatMaster1, card()));
 
-  sim::EcatNetwork again(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork again(Sim(), sim::EcatNetworkLayout{});
   ClearRecords();
   ASSERT_EQ(ZOR_StartEcatComm(card()), 0u);
   EXPECT_TRUE(EcatCacheLoaded(kEcatMaster1, card()));
@@ -177,7 +177,7 @@ TEST_F(EcatLifeTest, StartNeedsARunningMasterAndStopsItWhenItFails) {
 
 // Already running: 0 at once, nothing else asked, and no trace record.
 TEST_F(EcatLifeTest, StartOnARunningSideIsQuiet) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   ScriptDsp(0x115, 0, {1, 0});
   TraceSession trace;
   EXPECT_EQ(ZOR_StartEcatComm(card()), 0u);
@@ -189,8 +189,8 @@ TEST_F(EcatLifeTest, StartOnARunningSideIsQuiet) {
 }
 
 TEST_F(EcatLifeTest, ClearsAndStopsTheCache) {
-  sim::EcatNetworkSpec n;
-  n.slaves = {sim::EcatSlaveSpec{.axes = 1}};
+  sim::EcatNetworkLayout n;
+  n.slaves = {sim::EcatSlaveLayout{.axes = 1}};
   sim::EcatNetwork net(Sim(), n);
   struct Case {
     const char* what;
@@ -216,7 +216,7 @@ TEST_F(EcatLifeTest, ClearsAndStopsTheCache) {
 }
 
 TEST_F(EcatLifeTest, ScanSlavesSendsTheArmRequestOnlyWhenLinked) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   auto clock = UseVirtualTime();
   ASSERT_EQ(ZOR_ScanSlaves(card(), 0), 0u);
   EXPECT_TRUE(ArmRequests().empty());

@@ -167,7 +167,7 @@ TEST_F(EcatServicesTest, RecordsWithSplitWords) {
 }
 
 TEST_F(EcatServicesTest, RegistersAndTime) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.slaves.resize(2);
   sim::EcatNetwork net(Sim(), n);
   const uint8_t three[3] = {0xA1, 0xA2, 0xA3};
@@ -189,7 +189,7 @@ TEST_F(EcatServicesTest, RegistersAndTime) {
 }
 
 TEST_F(EcatServicesTest, SharedMemoryBothWays) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   const uint8_t data[5] = {1, 2, 3, 4, 5};
   ASSERT_EQ(ZOR_SetEcatShm(0, 0x100, 5, data), 0u);
   EXPECT_EQ(net.Shm(0x100, 5), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
@@ -202,7 +202,7 @@ TEST_F(EcatServicesTest, SharedMemoryBothWays) {
 }
 
 TEST_F(EcatServicesTest, StatusAreaReadsWhileTheMailboxIsHeld) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.errCode = 0x77;
   sim::EcatNetwork net(Sim(), n);
   std::promise<void> held, release;
@@ -243,7 +243,7 @@ class EcatFileTest : public EcatServicesTest {
 };
 
 TEST_F(EcatFileTest, FoeSendsTheFileUnderItsName) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   const std::string path = Write("app.bin", "HELLO");
   ASSERT_EQ(ZOR_FoeDownloadFile(0, 3, 0xCAFE, path.c_str()), 0u);
   const sim::ArmRequest r = ArmRequests().at(0);
@@ -266,7 +266,7 @@ TEST_F(EcatFileTest, FoeSendsTheFileUnderItsName) {
 }
 
 TEST_F(EcatFileTest, FoeNames) {
-  sim::EcatNetwork net(Sim(), sim::EcatNetworkSpec{});
+  sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   struct Case {
     std::string path;
     ApiRtn rtn;
@@ -292,7 +292,7 @@ TEST_F(EcatFileTest, FoeNames) {
 }
 
 TEST_F(EcatFileTest, LogUploadWritesTheWholeFileOrNone) {
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.log = std::vector<uint8_t>(1500, 0x5A);
   sim::EcatNetwork net(Sim(), n);
   const std::string path = dir + "/ecat.log";
@@ -327,7 +327,7 @@ TEST_F(EcatTraceTest, RecordsOfTheParts) {
     std::function<void()> call;
     std::string record;
   };
-  sim::EcatNetworkSpec n;
+  sim::EcatNetworkLayout n;
   n.masterStates = {0};
   sim::EcatNetwork net(Sim(), n);
   ScriptArm(0x211, 5);

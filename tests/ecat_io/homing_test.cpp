@@ -43,8 +43,8 @@ class HomingTest : public CardFixture {
   }
   // Two axes; axis record 1 says whether the mode object is set by SDO.
   void Network(bool modeBySdo) {
-    NetSpec net;
-    net.slaves = {SlaveSpec{.axisCnt = 2}};
+    NetLayout net;
+    net.slaves = {SlaveLayout{.axisCnt = 2}};
     net.axisWord8 = {0, static_cast<uint16_t>(modeBySdo ? 0xFFFF : 0)};
     ScriptNetwork(Sim(), net);
   }

@@ -22,9 +22,9 @@ constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) |
 
 // Slave 0: two axes, alias 7, station 0x1001; its data start at bit 16 of
 // the image (byte 2).  Slave 1: one axis, alias 9.
-NetSpec TwoSlaves() {
-  NetSpec net;
-  SlaveSpec s0;
+NetLayout TwoSlaves() {
+  NetLayout net;
+  SlaveLayout s0;
   s0.axisCnt = 2;
   s0.actStation = 0x1001;
   s0.aliasNo = 7;
@@ -34,7 +34,7 @@ NetSpec TwoSlaves() {
            {0x3000, 0, 7, 0, 8}};
   s0.rx = {{0x6040, 0, 6, 0, 16}, {0x7000, 1, 8, 19, 1}, {0x2000, 1, 7, 24, 8}, {0x7001, 0, 5, 32, 8},
            {0x3000, 0, 7, 40, 8}};
-  SlaveSpec s1;
+  SlaveLayout s1;
   s1.axisCnt = 1;
   s1.actStation = 0x1002;
   s1.aliasNo = 9;
@@ -258,7 +258,7 @@ TEST_F(EcatObjectsTest, AliasCallsFindTheirSlaveOrReportTheMode) {
   EXPECT_EQ(ZOR_SetEcatAliasSdo(0, 8, 0x1000, 0, data, 4, &abort), Rtn(0x1323, ERR_ECAT_ALIAS_NOT_FOUND));
 
   CardHostResetForTest();
-  NetSpec off = TwoSlaves();
+  NetLayout off = TwoSlaves();
   off.aliasMode = 0;
   ScriptNetwork(Sim(), off);
   uint16_t chn = 0, cfg = 0, phy = 0;

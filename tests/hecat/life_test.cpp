@@ -24,11 +24,11 @@ constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) |
 class HEcatLifeTest : public CardFixture {
  protected:
   std::unique_ptr<sim::EcatNetwork> Net(std::vector<uint32_t> states, uint32_t cycleTime = 1000) {
-    sim::EcatNetworkSpec n = sim::EcatNetworkSpec::SecondMaster();
+    sim::EcatNetworkLayout n = sim::EcatNetworkLayout::SecondMaster();
     n.masterStates = std::move(states);
     n.cycleTime = cycleTime;
     n.pdolen = 77;
-    n.slaves = {sim::EcatSlaveSpec{.reserved = 5}};
+    n.slaves = {sim::EcatSlaveLayout{.reserved = 5}};
     n.dioModules = {{1, 2, 3, 4, 5, 6, 7, 8}};
     auto net = std::make_unique<sim::EcatNetwork>(Sim(), n);
     ClearRecords();

@@ -27,8 +27,8 @@ class HEcatServicesTest : public CardFixture {
   // at 5, and 0x2000:1 in both lists; RxPDO 0x6040 whole bytes, a 3-bit
   // field at 12 and a 16-bit entry of a type that cannot be written.
   std::unique_ptr<sim::EcatNetwork> Net() {
-    sim::EcatNetworkSpec n = sim::EcatNetworkSpec::SecondMaster();
-    sim::EcatSlaveSpec s;
+    sim::EcatNetworkLayout n = sim::EcatNetworkLayout::SecondMaster();
+    sim::EcatSlaveLayout s;
     s.rxPdoOfs = 64;
     s.txPdoOfs = 32;
     s.txPdo = {{0x6041, 0, 6, 0, 16}, {0x3000, 1, 1, 10, 4}, {0x3000, 2, 1, 5, 6}, {0x2000, 1, 7, 16, 8}};
@@ -214,7 +214,7 @@ TEST_F(HEcatServicesTest, ALoadThatFailsIsReturnedAndLeavesTheCacheEmpty) {
   uint8_t v = 0;
   EXPECT_EQ(ZOR_H_GetEcatSlavePdoData(0, 0, 0x6041, 0, &v), Rtn(0x1904, 5));
   EXPECT_FALSE(EcatCacheLoaded(kEcatMaster2, 0));
-  sim::EcatNetworkSpec n = sim::EcatNetworkSpec::SecondMaster();
+  sim::EcatNetworkLayout n = sim::EcatNetworkLayout::SecondMaster();
   n.reportSlaveCnt = 129;
   sim::EcatNetwork net(Sim(), n);
   ClearRecords();

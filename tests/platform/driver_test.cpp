@@ -14,8 +14,8 @@
 namespace zor::platform {
 namespace {
 
-sim::CardSpec Idle(uint8_t number, std::optional<uint32_t> caps = std::nullopt) {
-  sim::CardSpec s;
+sim::CardSetup Idle(uint8_t number, std::optional<uint32_t> caps = std::nullopt) {
+  sim::CardSetup s;
   s.number = number;
   s.capabilities = caps;
   s.serve = false;

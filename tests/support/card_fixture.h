@@ -80,7 +80,7 @@ class VirtualClock {
 
 struct CardFixtureConfig {
   int16_t option = 4;  // CardDeviceOpen option: 0 automatic, 1 driver requests, 4 mapped
-  std::vector<sim::CardSpec> cards{sim::CardSpec{}};
+  std::vector<sim::CardSetup> cards{sim::CardSetup{}};
   uint16_t card = 0;   // the card index opened
   bool open = true;    // open the card and reset its mailboxes
 };
