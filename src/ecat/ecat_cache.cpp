@@ -8,7 +8,6 @@
 #include <memory>
 #include <new>
 
-#include "axis/axis.h"
 #include "channel/card.h"
 #include "channel/lock.h"
 #include "ecat/ecat_ops.h"
@@ -279,127 +278,6 @@ int32_t EcatCacheLoad(const EcatMaster& m, int16_t card, const TEcatInfo** out) 
 }
 
 // ---- readers ---------------------------------------------------------------------------
-
-int32_t EcatAxisChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pChannel == nullptr) return ERR_NULL_ARG;
-  uint16_t type = 0, chn = 0;
-  const int32_t rc = AxGetBondCfg(card, axNo, &type, &chn);
-  if (rc != 0) return rc;
-  if (type != kAxTypeEcat) return ERR_AX_NOT_ECAT;
-  if (chn >= ZOR_ECAT_AXIS_MAX) return ERR_ECAT_AX_INDEX;
-  *pChannel = chn;
-  return 0;
-}
-
-namespace {
-
-// The cached record and the axis channel of a card axis.
-int32_t LoadForAxis(int16_t card, uint16_t axNo, const TEcatInfo** info, uint16_t* chn) {
-  const int32_t rc = EcatAxisChannel(card, axNo, chn);
-  return rc != 0 ? rc : EcatCacheGet(card, info);
-}
-
-}  // namespace
-
-int32_t EcatAxisStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pSlave == nullptr || pSlotIndex == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  uint16_t chn = 0;
-  const int32_t rc = LoadForAxis(card, axNo, &info, &chn);
-  if (rc != 0) return rc;
-  *pSlave = info->axisMap[chn].slave;
-  *pSlotIndex = info->axisMap[chn].slotIndex;
-  return 0;
-}
-
-int32_t EcatAxisRecord(int16_t card, uint16_t axNo, const TEcatAxisCfg** out) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (out == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  uint16_t chn = 0;
-  const int32_t rc = LoadForAxis(card, axNo, &info, &chn);
-  if (rc == 0) *out = &info->axisCfg[chn];
-  return rc;
-}
-
-namespace {
-
-// First axis channel whose map entry matches.
-template <class Match>
-int32_t FindAxisChannel(const TEcatInfo& info, uint16_t* pChannel, Match match) {
-  const int n = std::min<int>(info.masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX);
-  for (int k = 0; k < n; ++k) {
-    if (match(info.axisMap[k])) {
-      *pChannel = static_cast<uint16_t>(k);
-      return 0;
-    }
-  }
-  return ERR_ECAT_AXCHN_NOT_FOUND;
-}
-
-int32_t LoadForSlave(int16_t card, int16_t slave, const TEcatInfo** info) {
-  const int32_t rc = EcatCacheGet(card, info);
-  if (rc != 0) return rc;
-  return slave < 0 || slave >= (*info)->masterInfo.slaveCnt ? ERR_SLAVE_INDEX : 0;
-}
-
-int32_t LoadForAlias(int16_t card, const TEcatInfo** info) {
-  const int32_t rc = EcatCacheGet(card, info);
-  if (rc != 0) return rc;
-  return (*info)->masterInfo.aliasMode == 0 ? ERR_ECAT_ALIAS_OFF : 0;
-}
-
-}  // namespace
-
-int32_t EcatSlaveAxisChannel(int16_t card, int16_t slave, int16_t slotIndex, uint16_t* pChannel) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pChannel == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  const int32_t rc = LoadForSlave(card, slave, &info);
-  if (rc != 0) return rc;
-  return FindAxisChannel(*info, pChannel, [&](const TEcatAxisMapEntry& e) {
-    return e.slave == static_cast<uint16_t>(slave) && e.slotIndex == static_cast<uint16_t>(slotIndex);
-  });
-}
-
-int32_t EcatAliasAxisChannel(int16_t card, uint32_t aliasNo, int16_t slotIndex, uint16_t* pChannel) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pChannel == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  const int32_t rc = LoadForAlias(card, &info);
-  if (rc != 0) return rc;
-  return FindAxisChannel(*info, pChannel, [&](const TEcatAxisMapEntry& e) {
-    return e.aliasNo == aliasNo && e.slotIndex == static_cast<uint16_t>(slotIndex);
-  });
-}
-
-int32_t EcatAliasSlave(int16_t card, uint32_t aliasNo, uint16_t* pSlave) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pSlave == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  const int32_t rc = LoadForAlias(card, &info);
-  if (rc != 0) return rc;
-  const int n = std::min<int>(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX);
-  for (int s = 0; s < n; ++s) {
-    if (info->slaveInfo[s].aliasNo == aliasNo) {
-      *pSlave = static_cast<uint16_t>(s);
-      return 0;
-    }
-  }
-  return ERR_ECAT_ALIAS_NOT_FOUND;
-}
-
-int32_t EcatSlaveEcfgOf(int16_t card, int16_t slave, const TEcatSlaveEcfg** out) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (out == nullptr) return ERR_NULL_ARG;
-  const TEcatInfo* info = nullptr;
-  const int32_t rc = LoadForSlave(card, slave, &info);
-  if (rc != 0) return rc;
-  *out = &info->slaveEcfg[slave];
-  return 0;
-}
 
 int32_t EcatGetInfoCopy(int16_t card, TEcatInfo* out) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;

@@ -61,28 +61,9 @@ int32_t EcatCacheLoad(const EcatMaster& m, int16_t card, const TEcatInfo** out);
 // All load the cache lazily; a load failure is returned as it is.
 
 // The whole record: *out stays valid (see above).  ZOR_CrdSetEcatDA uses
-// this ("fill when empty") and then masterInfo.aoCnt.
+// this ("fill when empty") and then masterInfo.aoCnt; the object, PDO and
+// homing calls read it through ecat/ecat_lookup.h.
 inline int32_t EcatCacheGet(int16_t card, const TEcatInfo** out) { return EcatCacheLoad(kEcatMaster1, card, out); }
-
-// The EtherCAT axis channel of a card axis: its bond (AxGetBondCfg, failure
-// returned) must be of type 1 (else ERR_AX_NOT_ECAT) with an output channel
-// below 64 (else ERR_ECAT_AX_INDEX).  No cache access.
-int32_t EcatAxisChannel(int16_t card, uint16_t axNo, uint16_t* pChannel);
-// Slave and slot of a card axis: EcatAxisChannel, then the axis map.
-int32_t EcatAxisStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex);
-// The axis record of a card axis (w[8] tells whether 0x6060 is in the
-// process data): EcatAxisChannel, then the cached record of that channel.
-int32_t EcatAxisRecord(int16_t card, uint16_t axNo, const TEcatAxisCfg** out);
-// The first axis channel 0 .. axisCnt-1 of this slave and slot: ERR_SLAVE_INDEX
-// for a slave outside 0 .. slaveCnt-1, ERR_ECAT_AXCHN_NOT_FOUND when none.
-int32_t EcatSlaveAxisChannel(int16_t card, int16_t slave, int16_t slotIndex, uint16_t* pChannel);
-// The same by the slave's alias (32-bit compare): ERR_ECAT_ALIAS_OFF when the
-// master does not address by alias.
-int32_t EcatAliasAxisChannel(int16_t card, uint32_t aliasNo, int16_t slotIndex, uint16_t* pChannel);
-// The first slave with this alias: ERR_ECAT_ALIAS_OFF, ERR_ECAT_ALIAS_NOT_FOUND.
-int32_t EcatAliasSlave(int16_t card, uint32_t aliasNo, uint16_t* pSlave);
-// A slave's PDO configuration: ERR_SLAVE_INDEX for a slave outside 0 .. slaveCnt-1.
-int32_t EcatSlaveEcfgOf(int16_t card, int16_t slave, const TEcatSlaveEcfg** out);
 
 // Tests: the axis map that a fill builds from the slaves' axis counts, as a
 // plain function (-1 when the axes do not fit the map).

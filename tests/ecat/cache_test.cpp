@@ -152,49 +152,6 @@ TEST_F(EcatCacheTest, DownloadSendsEveryRecordInTheCardsWordOrder) {
 }
 
 // The readers that the axis, homing, PDO and coordinate families use.
-TEST_F(EcatCacheTest, Readers) {
-  sim::EcatNetwork net(Sim(), TwoDrives());
-  uint16_t v = 0xFFFF;
-  EXPECT_EQ(EcatSlaveAxisChannel(card(), 1, 2, &v), 0);
-  EXPECT_EQ(v, 4);
-  EXPECT_EQ(EcatSlaveAxisChannel(card(), 1, 3, &v), ERR_ECAT_AXCHN_NOT_FOUND);
-  EXPECT_EQ(EcatSlaveAxisChannel(card(), 2, 0, &v), ERR_SLAVE_INDEX);
-  EXPECT_EQ(EcatSlaveAxisChannel(card(), -1, 0, &v), ERR_SLAVE_INDEX);
-  EXPECT_EQ(EcatAliasAxisChannel(card(), 0x20002, 1, &v), 0);
-  EXPECT_EQ(v, 3);
-  EXPECT_EQ(EcatAliasSlave(card(), 0x20002, &v), 0);
-  EXPECT_EQ(v, 1);
-  EXPECT_EQ(EcatAliasSlave(card(), 0x30003, &v), ERR_ECAT_ALIAS_NOT_FOUND);
-  const TEcatInfo* cached = nullptr;
-  ASSERT_EQ(EcatCacheGet(card(), &cached), 0);
-  EXPECT_EQ(cached->masterInfo.aoCnt, 2);
-  EXPECT_EQ(EcatCacheGet(4, &cached), ERR_CARD_INDEX);
-  EXPECT_EQ(EcatCacheGet(-1, &cached), ERR_CARD_INDEX);
-
-  // Station by card axis: the bond first.
-  ScriptDsp(0x507, 0, {1, 3});
-  uint16_t slave = 0, slot = 0;
-  EXPECT_EQ(EcatAxisStation(card(), 7, &slave, &slot), 0);
-  EXPECT_EQ(slave, 1);
-  EXPECT_EQ(slot, 1);
-  const TEcatAxisCfg* rec = nullptr;
-  EXPECT_EQ(EcatAxisRecord(card(), 7, &rec), 0);
-  EXPECT_EQ(rec->w[8], 0x308);
-  ScriptDsp(0x507, 0, {0, 3});
-  EXPECT_EQ(EcatAxisStation(card(), 7, &slave, &slot), ERR_AX_NOT_ECAT);
-  ScriptDsp(0x507, 0, {1, 64});
-  EXPECT_EQ(EcatAxisStation(card(), 7, &slave, &slot), ERR_ECAT_AX_INDEX);
-}
-
-TEST_F(EcatCacheTest, AliasReadersNeedAliasMode) {
-  sim::EcatNetworkLayout n = TwoDrives();
-  n.aliasMode = 0;
-  sim::EcatNetwork net(Sim(), n);
-  uint16_t v = 0;
-  EXPECT_EQ(EcatAliasSlave(card(), 0x10001, &v), ERR_ECAT_ALIAS_OFF);
-  EXPECT_EQ(EcatAliasAxisChannel(card(), 0x10001, 0, &v), ERR_ECAT_ALIAS_OFF);
-}
-
 TEST(EcatAxisMap, EntriesPerSlaveAxisAndOverflow) {
   TEcatSlaveInfo slaves[3] = {};
   slaves[0].axisCnt = 1, slaves[0].aliasNo = 5;
