@@ -25,7 +25,6 @@ using ::testing::ElementsAre;
 
 class AxisLimits : public CardFixture {};
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 // The longest requests fill the mailbox; one element more is refused whole
 // instead of losing its tail.

@@ -14,7 +14,6 @@
 namespace zor::test {
 namespace {
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | (code & 0xFFFF); }
 
 class CrdCallsTest : public CrdCardFixture {
  protected:

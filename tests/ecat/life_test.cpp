@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 std::vector<uint32_t> ArmCommands(const std::vector<sim::ArmRequest>& reqs) {
   std::vector<uint32_t> out;

@@ -25,7 +25,6 @@
 namespace zor::test {
 namespace {
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 struct Outs {
   uint32_t u32[4] = {};

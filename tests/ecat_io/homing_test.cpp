@@ -18,7 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using By = sim::EcatObjects::By;
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 constexpr uint16_t kAx = 3;    // the card's axis
 constexpr uint32_t kChn = 1;   // its EtherCAT channel
 

@@ -18,7 +18,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 class EcatIoTest : public CardFixture {};
 

@@ -18,7 +18,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 // Slave 0: two axes, alias 7, station 0x1001; its data start at bit 16 of
 // the image (byte 2).  Slave 1: one axis, alias 9.

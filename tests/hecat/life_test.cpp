@@ -19,7 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr ApiRtn Rtn(uint16_t id, uint32_t code) { return (uint32_t{id} << 16) | code; }
 
 class HEcatLifeTest : public CardFixture {
  protected:

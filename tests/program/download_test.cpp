@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr ApiRtn Rtn(uint16_t id, uint16_t code) { return (uint32_t{id} << 16) | code; }
 
 class Download : public CardFixture {
  protected:

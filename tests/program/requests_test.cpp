@@ -24,7 +24,6 @@ class ProgRequests : public CardFixture {
   }
 };
 
-constexpr ApiRtn Rtn(uint16_t id, uint16_t code) { return (uint32_t{id} << 16) | code; }
 
 TEST_F(ProgRequests, CmdListEntriesInWireOrder) {
   ASSERT_EQ(ZOR_CmdListWaitDi(card(), 3, 5, 1, 0, 77), 0u);

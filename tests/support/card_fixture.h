@@ -31,10 +31,14 @@
 #include <vector>
 
 #include "virtual_card.h"
+#include "zor/zor.h"
 
 namespace zor::test {
 
 using Requests = std::vector<std::vector<uint16_t>>;
+
+// The result an export composes: its identifier over the reason's low half.
+constexpr ApiRtn Rtn(ApiId id, uint32_t reason) { return (static_cast<uint32_t>(id) << 16) | (reason & 0xFFFF); }
 
 // Words of a Dsp request or answer, packed as the channel packs them (low word first).
 class Words {

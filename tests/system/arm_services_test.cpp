@@ -15,9 +15,10 @@
 
 namespace {
 
+using zor::test::Rtn;
+
 using zor::test::Requests;
 
-constexpr ApiRtn Rtn(ApiId id, uint32_t reason) { return (static_cast<uint32_t>(id) << 16) | (reason & 0xFFFF); }
 
 struct Outputs {
   uint16_t a = 0xAAAA, b = 0xBBBB;

@@ -16,10 +16,11 @@
 
 namespace {
 
+using zor::test::Rtn;
+
 using zor::test::Requests;
 using zor::test::Words;
 
-constexpr ApiRtn Rtn(ApiId id, uint32_t reason) { return (static_cast<uint32_t>(id) << 16) | (reason & 0xFFFF); }
 
 // Outputs of the calls, reset to a pattern before every case so that an
 // untouched output shows.

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr ApiRtn Rtn(ApiId id, uint32_t reason) { return (static_cast<uint32_t>(id) << 16) | (reason & 0xFFFF); }
+using zor::test::Rtn;
+
 
 std::vector<uint8_t> Pattern(size_t n, uint8_t seed) {
   std::vector<uint8_t> v(n);
