@@ -39,12 +39,8 @@ inline uint32_t DspCmdSend(int16_t c) { return DspSend(DspChan::Cmd, c); }
 inline int32_t DspCmdReset(int16_t c) { return DspReset(DspChan::Cmd, c); }
 
 inline void DspCmdProStart(int16_t c, uint16_t cmd) { DspStart(DspChan::Pro, c, cmd); }
-inline void DspCmdProPushU16(int16_t c, uint16_t v) { DspPushU16(DspChan::Pro, c, v); }
 inline void DspCmdProPushU32(int16_t c, uint32_t v) { DspPushU32(DspChan::Pro, c, v); }
-inline void DspCmdProPushF32(int16_t c, float v) { DspPushF32(DspChan::Pro, c, v); }
 inline bool DspCmdProPopU16(int16_t c, uint16_t* o) { return DspPopU16(DspChan::Pro, c, o); }
-inline bool DspCmdProPopU32(int16_t c, uint32_t* o) { return DspPopU32(DspChan::Pro, c, o); }
-inline bool DspCmdProPopF32(int16_t c, float* o) { return DspPopF32(DspChan::Pro, c, o); }
 inline uint32_t DspCmdProSend(int16_t c) { return DspSend(DspChan::Pro, c); }
 inline int32_t DspCmdProReset(int16_t c) { return DspReset(DspChan::Pro, c); }
 
