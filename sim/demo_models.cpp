@@ -204,6 +204,23 @@ void InstallNetwork(VirtualCard& vc) {
   EcatNetwork network(vc, n);  // the card's handlers keep the network
 }
 
+// The second master's network: one I/O coupler whose outputs are wired
+// back to its inputs: a byte 0x7000:1 -> 0x6000:1, and a nibble in the high
+// half of the next byte, 0x7000:2 -> 0x6000:2.
+void InstallSecondNetwork(VirtualCard& vc) {
+  EcatNetworkLayout n = EcatNetworkLayout::SecondMaster();
+  n.masterStates = {0, 6};
+  n.di = 12, n.dout = 12;
+  n.pdolen = 4;
+  n.imageLoopback = true;
+  EcatSlaveLayout coupler{.devType = 2, .vendorId = 0x0777, .productCode = 0x0011, .revisionNo = 1, .aliasNo = 300};
+  coupler.rxPdo = {{0x7000, 1, 7, 0, 8}, {0x7000, 2, 7, 12, 4}};
+  coupler.txPdo = {{0x6000, 1, 7, 0, 8}, {0x6000, 2, 7, 12, 4}};
+  n.slaves = {coupler};
+  n.dioModules = {{0, 0, 12, 12, 0, 0, 0, 0}};
+  EcatNetwork network(vc, n);
+}
+
 // The board: the outputs are wired back to the inputs, encoder 0
 // moves 250 counts between reads, and the compare port counts the loaded
 // positions the encoder has passed since it was started.
@@ -302,7 +319,10 @@ void ScriptBoard(VirtualCard& vc) {
 
 void InstallAxisModel(VirtualCard& card) { ScriptAxes(card); }
 void InstallMotionModel(VirtualCard& card) { ScriptMotion(card); }
-void InstallDemoNetwork(VirtualCard& card) { InstallNetwork(card); }
+void InstallDemoNetwork(VirtualCard& card) {
+  InstallNetwork(card);
+  InstallSecondNetwork(card);
+}
 void InstallBoardModel(VirtualCard& card) { ScriptBoard(card); }
 
 DemoModels::DemoModels(VirtualCard& card)

@@ -2,7 +2,9 @@
 // the demo's own virtual card and for zor-cardsim: axes whose moves arrive at
 // once and whose jogs keep their velocity; Ptps parameters, cam tables and
 // gear records kept and given back; an EtherCAT network of two drives and an
-// I/O coupler; a local I/O board whose outputs are wired back to its inputs.  Each card gets models of its own; its handlers keep them.
+// I/O coupler, and on the second master an I/O coupler wired back to itself;
+// a local I/O board whose outputs are wired back to its inputs.  Each card
+// gets models of its own; its handlers keep them.
 #pragma once
 #include <memory>
 

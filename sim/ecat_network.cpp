@@ -33,6 +33,7 @@ struct EcatNetwork::State {
   std::map<uint32_t, int> fetches;
   std::map<uint16_t, std::vector<uint8_t>> foe;
   std::map<uint32_t, uint8_t> shm;
+  std::array<std::vector<uint8_t>, 2> image;  // input, output
 
   uint32_t StatusNow() const {
     switch (phase) {
@@ -227,6 +228,39 @@ void InstallMaster(VirtualCard& card, const StatePtr& st) {
   });
 }
 
+// The process image: reads name (offset, size, area), writes (offset, size)
+// and the bytes in words, low byte first; a transfer outside the image is
+// refused with status 1.
+void InstallImage(VirtualCard& card, const StatePtr& st) {
+  const EcatNetworkLayout& layout = st->layout;
+  for (auto& area : st->image) area.assign(EcatNetworkLayout::kImageBytes, 0);
+  const auto fits = [](const DspRequest& r, size_t words) {
+    return r.words.size() >= words && size_t{r.words[1]} + r.words[2] <= EcatNetworkLayout::kImageBytes;
+  };
+  card.OnDsp(static_cast<uint16_t>(layout.dspBase + 0x70), [st, fits](const DspRequest& r) {
+    std::lock_guard<std::mutex> lock(st->mu);
+    if (!fits(r, 4) || r.words[3] > 1) return DspAnswer{1, {}};
+    const uint8_t* bytes = st->image[r.words[3]].data() + r.words[1];
+    DspAnswer a;
+    for (size_t k = 0; k < r.words[2]; k += 2) {
+      const uint16_t high = k + 1 < r.words[2] ? bytes[k + 1] : 0;
+      a.words.push_back(static_cast<uint16_t>(bytes[k] | high << 8));
+    }
+    return a;
+  }, layout.dspMailbox);
+  card.OnDsp(static_cast<uint16_t>(layout.dspBase + 0x71), [st, fits](const DspRequest& r) {
+    std::lock_guard<std::mutex> lock(st->mu);
+    const size_t size = r.words.size() >= 3 ? r.words[2] : 0;
+    if (!fits(r, 3 + (size + 1) / 2)) return DspAnswer{1, {}};
+    for (size_t k = 0; k < size; ++k) {
+      const uint8_t b = static_cast<uint8_t>(r.words[3 + k / 2] >> (k % 2 * 8));
+      st->image[1][r.words[1] + k] = b;
+      st->image[0][r.words[1] + k] = b;  // wired back
+    }
+    return DspAnswer{};
+  }, layout.dspMailbox);
+}
+
 void InstallDsp(VirtualCard& card, const StatePtr& st) {
   const EcatNetworkLayout& layout = st->layout;
   const int mb = layout.dspMailbox;
@@ -245,6 +279,7 @@ void InstallDsp(VirtualCard& card, const StatePtr& st) {
     std::lock_guard<std::mutex> lock(st->mu);
     return DspAnswer{0, {static_cast<uint16_t>(st->dspRunning ? 1 : 0), 0}};
   }, mb);
+  if (layout.imageLoopback) InstallImage(card, st);
   if (!layout.hwConfig) return;
   card.OnDsp(0x0401, [st](const DspRequest&) {
     std::lock_guard<std::mutex> lock(st->mu);

@@ -79,6 +79,10 @@ struct EcatNetworkLayout {
   std::optional<int16_t> reportSlaveCnt, reportAxisCnt, reportExtRecCnt;
 
   std::vector<uint8_t> log;  // the EtherCAT log the card uploads
+  // Serves the process image (input and output areas of kImageBytes each),
+  // every output byte wired back to the input byte at the same offset.
+  bool imageLoopback = false;
+  static constexpr size_t kImageBytes = 512;
 
   static EcatNetworkLayout SecondMaster();
 };
