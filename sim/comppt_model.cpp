@@ -1,7 +1,8 @@
 #include "comppt_model.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "words.h"
 
 namespace zor::sim {
 
@@ -15,33 +16,19 @@ constexpr uint32_t kRefused = 1;
 class Reader {
  public:
   explicit Reader(const std::vector<uint16_t>& w) : w_(w) {}
-  uint16_t U16() { return pos_ < w_.size() ? w_[pos_++] : 0; }
-  uint32_t U32() {
-    const uint32_t lo = U16();
-    return lo | (uint32_t{U16()} << 16);
-  }
-  double F64() {
-    uint64_t bits = 0;
-    for (int k = 0; k < 4; ++k) bits |= uint64_t{U16()} << (16 * k);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-  }
+  uint16_t U16() { return Take(1, WordAt(w_, pos_)); }
+  uint32_t U32() { return Take(2, U32At(w_, pos_)); }
+  double F64() { return Take(4, F64At(w_, pos_)); }
 
  private:
+  template <class T>
+  T Take(size_t words, T value) {
+    pos_ += words;
+    return value;
+  }
   const std::vector<uint16_t>& w_;
   size_t pos_ = 1;
 };
-
-void PutU32(std::vector<uint16_t>& w, uint32_t v) {
-  w.push_back(static_cast<uint16_t>(v));
-  w.push_back(static_cast<uint16_t>(v >> 16));
-}
-void PutF64(std::vector<uint16_t>& w, double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint16_t>(bits >> (16 * k)));
-}
 
 constexpr uint16_t kCommands[] = {0x5000, 0x5001, 0x5002, 0x5003, 0x5020, 0x5021, 0x5022, 0x5023,
                                   0x3000, 0x3001, 0x3002, 0x3010, 0x3011, 0x3020, 0x3030, 0x3031,

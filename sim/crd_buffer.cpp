@@ -4,7 +4,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstring>
+
+#include "words.h"
 
 namespace zor::sim {
 
@@ -14,15 +15,6 @@ constexpr uint16_t kSetUp = 0x2000, kSetUpRead = 0x2001, kDelete = 0x2002, kStar
                    kSpace = 0x2047;
 constexpr uint16_t kCommands[] = {kSetUp, kSetUpRead, kDelete, kStartPos, kSegment, kClear, kSpace};
 
-void PutU32(std::vector<uint16_t>& w, uint32_t v) {
-  w.push_back(static_cast<uint16_t>(v));
-  w.push_back(static_cast<uint16_t>(v >> 16));
-}
-void PutF64(std::vector<uint16_t>& w, double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint16_t>(bits >> (16 * k)));
-}
 
 // The system a request names in its first word after the command (the
 // set-up request in its low byte).

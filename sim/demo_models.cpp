@@ -1,6 +1,5 @@
 #include "demo_models.h"
 
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "crd_buffer.h"
 #include "ecat_network.h"
 #include "program_card.h"
+#include "words.h"
 
 namespace zor::sim {
 
@@ -23,19 +23,6 @@ struct AxisModel {
   double vel[64] = {};
 };
 
-double F64At(const std::vector<uint16_t>& w, size_t at) {
-  uint64_t bits = 0;
-  for (size_t k = 0; k < 4 && at + k < w.size(); ++k) bits |= uint64_t{w[at + k]} << (16 * k);
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
-
-void PushF64(std::vector<uint16_t>& w, double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  for (int k = 0; k < 4; ++k) w.push_back(static_cast<uint16_t>(bits >> (16 * k)));
-}
 
 void ScriptAxes(VirtualCard& vc) {
   // Per card; the handlers keep it.
@@ -73,7 +60,7 @@ void ScriptAxes(VirtualCard& vc) {
     const int ax = axisOf(r);
     const int count = r.words.size() > 2 ? static_cast<int16_t>(r.words[2]) : 0;
     DspAnswer a;
-    for (int k = 0; k < count && ax + k < 64; ++k) PushF64(a.words, values[ax + k]);
+    for (int k = 0; k < count && ax + k < 64; ++k) PutF64(a.words, values[ax + k]);
     return a;
   };
   vc.OnDsp(0x533, [read, &model = *shared](const DspRequest& r) { return read(r, model.pos); });  // planned positions
@@ -94,11 +81,6 @@ struct MotionModel {
 };
 constexpr uint32_t kTableCapacity = 1024;
 
-std::vector<uint16_t> After(const DspRequest& r, size_t first) {
-  return first < r.words.size() ? std::vector<uint16_t>(r.words.begin() + static_cast<long>(first), r.words.end())
-                                : std::vector<uint16_t>{};
-}
-uint16_t WordAt(const DspRequest& r, size_t at) { return at < r.words.size() ? r.words[at] : 0; }
 
 void ScriptMotion(VirtualCard& vc) {
   // Per card; the handlers keep it.
@@ -106,7 +88,7 @@ void ScriptMotion(VirtualCard& vc) {
   // Ptps: the parameters come back as they went.
   vc.OnDsp(0x1053, [shared, &m = *shared](const DspRequest& r) {
     std::lock_guard lk(m.mu);
-    m.ptpsPara = After(r, 2);
+    m.ptpsPara = WordsFrom(r.words, 2);
     return DspAnswer{};
   });
   vc.OnDsp(0x105E, [shared, &m = *shared](const DspRequest&) {
@@ -117,22 +99,22 @@ void ScriptMotion(VirtualCard& vc) {
   // user id of the last point loaded is the one the cam reports.
   vc.OnDsp(0x133A, [shared, &m = *shared](const DspRequest& r) {
     std::lock_guard lk(m.mu);
-    const uint16_t table = WordAt(r, 1) & 7;
-    const uint16_t n = WordAt(r, 2);
+    const uint16_t table = WordAt(r.words, 1) & 7;
+    const uint16_t n = WordAt(r.words, 2);
     if (m.tablePoints[table] + n > kTableCapacity) return DspAnswer{0x1234, {}};
     m.tablePoints[table] += n;
     // Each point: user id (2 words), type, master, slave and the floats of its type.
     size_t at = 3;
     for (uint16_t k = 0; k < n && at + 2 < r.words.size(); ++k) {
-      m.lastUserId = WordAt(r, at) | uint32_t{WordAt(r, at + 1)} << 16;
-      const uint16_t type = WordAt(r, at + 2);
+      m.lastUserId = U32At(r.words, at);
+      const uint16_t type = WordAt(r.words, at + 2);
       at += 3 + 4 * (2 + (type == 0 ? 0 : type <= 3 ? 1 : type - 2));
     }
     return DspAnswer{};
   });
   vc.OnDsp(0x1330, [shared, &m = *shared](const DspRequest& r) {
     std::lock_guard lk(m.mu);
-    m.tablePoints[WordAt(r, 1) & 7] = 0;
+    m.tablePoints[WordAt(r.words, 1) & 7] = 0;
     return DspAnswer{};
   });
   vc.OnDsp(0x1331, [shared, &m = *shared](const DspRequest&) {
@@ -142,7 +124,7 @@ void ScriptMotion(VirtualCard& vc) {
   });
   vc.OnDsp(0x1303, [shared, &m = *shared](const DspRequest& r) {
     std::lock_guard lk(m.mu);
-    m.camTable = WordAt(r, 2) & 7;
+    m.camTable = WordAt(r.words, 2) & 7;
     return DspAnswer{};
   });
   vc.OnDsp(0x1304, [shared, &m = *shared](const DspRequest&) {
@@ -163,7 +145,7 @@ void ScriptMotion(VirtualCard& vc) {
   // Gear: the record comes back in the order it went.
   vc.OnDsp(0x1101, [shared, &m = *shared](const DspRequest& r) {
     std::lock_guard lk(m.mu);
-    m.gearParam = After(r, 2);
+    m.gearParam = WordsFrom(r.words, 2);
     return DspAnswer{};
   });
   vc.OnDsp(0x1102, [shared, &m = *shared](const DspRequest&) {
@@ -233,14 +215,6 @@ struct BoardModel {
   uint32_t cmpDone = 0;
 };
 
-int32_t I32At(const DspRequest& r, size_t at) {
-  return static_cast<int32_t>(uint32_t{WordAt(r, at)} | uint32_t{WordAt(r, at + 1)} << 16);
-}
-
-void PushU32(std::vector<uint16_t>& w, uint32_t v) {
-  w.push_back(static_cast<uint16_t>(v));
-  w.push_back(static_cast<uint16_t>(v >> 16));
-}
 
 // Called with the model locked.
 void CountPassedPositions(BoardModel& m) {
@@ -253,16 +227,16 @@ void CountPassedPositions(BoardModel& m) {
 void ScriptBoard(VirtualCard& vc) {
   // Per card; the handlers keep it.
   auto shared = std::make_shared<BoardModel>();
-  auto bit = [](const DspRequest& r) { return WordAt(r, 1) & 15; };
+  auto bit = [](const DspRequest& r) { return WordAt(r.words, 1) & 15; };
   vc.OnDsp(0x421, [bit, shared, &model = *shared](const DspRequest& r) {  // one output
     std::lock_guard lk(model.mu);
     const uint16_t mask = static_cast<uint16_t>(1u << bit(r));
-    model.outputs = static_cast<uint16_t>(WordAt(r, 2) != 0 ? model.outputs | mask : model.outputs & ~mask);
+    model.outputs = static_cast<uint16_t>(WordAt(r.words, 2) != 0 ? model.outputs | mask : model.outputs & ~mask);
     return DspAnswer{};
   });
   vc.OnDsp(0x424, [shared, &model = *shared](const DspRequest& r) {  // all outputs
     std::lock_guard lk(model.mu);
-    model.outputs = WordAt(r, 1);
+    model.outputs = WordAt(r.words, 1);
     return DspAnswer{};
   });
   auto readBit = [bit, shared, &model = *shared](const DspRequest& r) {
@@ -279,7 +253,7 @@ void ScriptBoard(VirtualCard& vc) {
   vc.OnDsp(0x425, readWord);  // all outputs read back
   vc.OnDsp(0x434, [shared, &model = *shared](const DspRequest& r) {  // preset an encoder
     std::lock_guard lk(model.mu);
-    model.enc[WordAt(r, 1) & 7] = I32At(r, 2);
+    model.enc[WordAt(r.words, 1) & 7] = static_cast<int32_t>(U32At(r.words, 2));
     return DspAnswer{};
   });
   vc.OnDsp(0x435, [shared, &model = *shared](const DspRequest& r) {  // encoder positions
@@ -287,18 +261,20 @@ void ScriptBoard(VirtualCard& vc) {
     model.enc[0] += 250;
     CountPassedPositions(model);
     DspAnswer a;
-    const size_t first = WordAt(r, 1) & 7;
-    const int count = static_cast<int16_t>(WordAt(r, 2));
+    const size_t first = WordAt(r.words, 1) & 7;
+    const int count = static_cast<int16_t>(WordAt(r.words, 2));
     for (size_t k = first; k < first + static_cast<size_t>(count > 0 ? count : 0) && k < 8; ++k) {
-      PushU32(a.words, static_cast<uint32_t>(model.enc[k]));
+      PutU32(a.words, static_cast<uint32_t>(model.enc[k]));
     }
     return a;
   });
   vc.OnDsp(0x467, [shared, &model = *shared](const DspRequest& r) {  // compare positions
     std::lock_guard lk(model.mu);
-    const int count = static_cast<int16_t>(WordAt(r, 2));
+    const int count = static_cast<int16_t>(WordAt(r.words, 2));
     model.cmpPositions.clear();
-    for (int k = 0; k < count; ++k) model.cmpPositions.push_back(I32At(r, 3 + 2 * static_cast<size_t>(k)));
+    for (int k = 0; k < count; ++k) {
+      model.cmpPositions.push_back(static_cast<int32_t>(U32At(r.words, 3 + 2 * static_cast<size_t>(k))));
+    }
     return DspAnswer{};
   });
   vc.OnDsp(0x46B, [shared, &model = *shared](const DspRequest&) {  // start the compare
@@ -310,7 +286,7 @@ void ScriptBoard(VirtualCard& vc) {
   vc.OnDsp(0x462, [shared, &model = *shared](const DspRequest&) {  // compare status
     std::lock_guard lk(model.mu);
     DspAnswer a{0, {static_cast<uint16_t>(model.cmpRunning ? 1 : 0)}};
-    PushU32(a.words, model.cmpDone);
+    PutU32(a.words, model.cmpDone);
     return a;
   });
 }

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "words.h"
+
 namespace zor::sim {
 
 namespace {
 
-uint16_t At(const std::vector<uint16_t>& w, size_t k) { return k < w.size() ? w[k] : 0; }
-std::vector<uint16_t> From(const std::vector<uint16_t>& w, size_t k) {
-  return k < w.size() ? std::vector<uint16_t>(w.begin() + static_cast<std::ptrdiff_t>(k), w.end())
-                      : std::vector<uint16_t>{};
-}
-void U32(std::vector<uint16_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint16_t>(v));
-  out.push_back(static_cast<uint16_t>(v >> 16));
-}
 
 constexpr uint32_t kBadRequest = 0x21;  // the status for a request the card cannot place
 
@@ -54,7 +47,7 @@ ProgramCard::CmdList ProgramCard::List(uint16_t index) const {
 
 DspAnswer ProgramCard::Serve(const DspRequest& req) {
   std::lock_guard<std::mutex> l(mu_);
-  const std::vector<uint16_t> w = From(req.words, 1);  // after the command code
+  const std::vector<uint16_t> w = WordsFrom(req.words, 1);  // after the command code
   if (req.command >= 0x8000) return ServeProgram(req.command, w);
   if (req.command >= 0x4100) return ServeEvent(req.command, w);
   return ServeList(req.command, w);
@@ -67,30 +60,30 @@ DspAnswer ProgramCard::ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w
       ++downloads_;
       return {};
     case 0x8001:
-      program_.push_back(Function{At(w, 0), At(w, 1), {}});
+      program_.push_back(Function{WordAt(w, 0), WordAt(w, 1), {}});
       return {};
     case 0x8002: {
       if (program_.empty()) return {kBadRequest, {}};
       auto& instrs = program_.back().instrs;
-      if (At(w, 0) == 1) instrs.push_back(Instr{From(w, 1), {}});
-      else if (!instrs.empty()) instrs.back().desc = From(w, 1);
+      if (WordAt(w, 0) == 1) instrs.push_back(Instr{WordsFrom(w, 1), {}});
+      else if (!instrs.empty()) instrs.back().desc = WordsFrom(w, 1);
       return {};
     }
     case 0x8003: {
-      Thread& t = threads_[At(w, 0)];
-      t.funId = At(w, 1);
-      t.page = At(w, 2);
+      Thread& t = threads_[WordAt(w, 0)];
+      t.funId = WordAt(w, 1);
+      t.page = WordAt(w, 2);
       return {};
     }
     case 0x8004: {
-      Thread& t = threads_[At(w, 0)];
-      t.mode = At(w, 1);
-      if (t.mode == 3) t.line = At(w, 2);
-      if (t.mode == 5) t.period = At(w, 2), t.priority = At(w, 3);
+      Thread& t = threads_[WordAt(w, 0)];
+      t.mode = WordAt(w, 1);
+      if (t.mode == 3) t.line = WordAt(w, 2);
+      if (t.mode == 5) t.period = WordAt(w, 2), t.priority = WordAt(w, 3);
       return {};
     }
     case 0x8005: {
-      const Thread& t = threads_[At(w, 0)];
+      const Thread& t = threads_[WordAt(w, 0)];
       std::vector<uint16_t> a(20, 0);
       a[8] = t.line;
       a[9] = t.mode == 0 ? 0 : 1;
@@ -98,30 +91,30 @@ DspAnswer ProgramCard::ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w
       return {0, a};
     }
     case 0x8006: {
-      std::vector<uint16_t> a{threads_[At(w, 0)].period};
-      U32(a, 0);
-      U32(a, 0);
+      std::vector<uint16_t> a{threads_[WordAt(w, 0)].period};
+      PutU32(a, 0);
+      PutU32(a, 0);
       return {0, a};
     }
     case 0x8007: return {0, {0, 0, 0, 0}};
     case 0x8010:
     case 0x8011: {
-      const auto page = static_cast<int16_t>(At(w, 0));
-      const uint16_t id = At(w, 1), count = At(w, 2);
+      const auto page = static_cast<int16_t>(WordAt(w, 0));
+      const uint16_t id = WordAt(w, 1), count = WordAt(w, 2);
       std::vector<uint16_t> a;
       for (uint16_t k = 0; k < count; ++k) {
         const uint32_t key = static_cast<uint32_t>(page + 1) << 16 | static_cast<uint16_t>(id + k);
         std::vector<uint16_t>& slot = vars_[key];
         slot.resize(4, 0);
         for (size_t j = 0; j < 4; ++j) {
-          if (cmd == 0x8010) slot[j] = At(w, 3 + 4 * k + j);
+          if (cmd == 0x8010) slot[j] = WordAt(w, 3 + 4 * k + j);
           else a.push_back(slot[j]);
         }
       }
       return {0, a};
     }
     case 0x8020:
-      std::erase_if(bindings_, [&](const Binding& b) { return b.thread == At(w, 0); });
+      std::erase_if(bindings_, [&](const Binding& b) { return b.thread == WordAt(w, 0); });
       return {};
     default: break;
   }
@@ -135,24 +128,24 @@ DspAnswer ProgramCard::ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w
   };
   switch (cmd & 0xFFF0) {
     case 0x8020:
-      std::erase_if(bindings_, [&](const Binding& b) { return b.varId == At(w, 1); });
-      bindings_.push_back(Binding{At(w, 0), At(w, 1), kind, From(w, 2)});
+      std::erase_if(bindings_, [&](const Binding& b) { return b.varId == WordAt(w, 1); });
+      bindings_.push_back(Binding{WordAt(w, 0), WordAt(w, 1), kind, WordsFrom(w, 2)});
       return {};
     case 0x8030: {
-      const auto found = bound([&](const Binding& b) { return b.varId == At(w, 0); });
+      const auto found = bound([&](const Binding& b) { return b.varId == WordAt(w, 0); });
       if (found.empty()) return {kBadRequest, {}};
       std::vector<uint16_t> a = found[0]->record;
       if (kind == 3 || kind == 4) a.resize(a.size() + (kind == 3 ? 2 : 4), 0);  // the running values
       return {0, a};
     }
     case 0x8040: {
-      const auto found = bound([&](const Binding& b) { return b.thread == At(w, 0); });
+      const auto found = bound([&](const Binding& b) { return b.thread == WordAt(w, 0); });
       return {0, {static_cast<uint16_t>(found.size())}};
     }
     case 0x8050: {
-      const auto found = bound([&](const Binding& b) { return b.thread == At(w, 0); });
-      if (At(w, 2) >= found.size()) return {kBadRequest, {}};
-      const Binding& b = *found[At(w, 2)];
+      const auto found = bound([&](const Binding& b) { return b.thread == WordAt(w, 0); });
+      if (WordAt(w, 2) >= found.size()) return {kBadRequest, {}};
+      const Binding& b = *found[WordAt(w, 2)];
       std::vector<uint16_t> a{b.varId};
       std::vector<uint16_t> r = b.record;
       if (kind == 4 && r.size() >= 13) {  // the listing moves the direction after the edge
@@ -169,14 +162,14 @@ DspAnswer ProgramCard::ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w
 }
 
 DspAnswer ProgramCard::ServeEvent(uint16_t cmd, const std::vector<uint16_t>& w) {
-  const uint16_t index = At(w, 0), count = At(w, 1);
+  const uint16_t index = WordAt(w, 0), count = WordAt(w, 1);
   const auto clear = [&](auto& table) {
     for (uint32_t k = index; k < uint32_t{index} + count; ++k) table.erase(static_cast<uint16_t>(k));
   };
   switch (cmd) {
-    case 0x4100: events_[index] = From(w, 1); return {};
-    case 0x4101: tasks_[index] = From(w, 1); return {};
-    case 0x4102: links_[index] = From(w, 2); return {};
+    case 0x4100: events_[index] = WordsFrom(w, 1); return {};
+    case 0x4101: tasks_[index] = WordsFrom(w, 1); return {};
+    case 0x4102: links_[index] = WordsFrom(w, 2); return {};
     case 0x4103:
     case 0x4104: return {};
     case 0x4105: clear(events_); return {};
@@ -195,7 +188,7 @@ DspAnswer ProgramCard::ServeEvent(uint16_t cmd, const std::vector<uint16_t>& w) 
     case 0x410D: {
       const auto it = tasks_.find(index);
       if (it == tasks_.end()) return {kBadRequest, {}};
-      std::vector<uint16_t> a{At(it->second, 0), static_cast<uint16_t>(it->second.size() - 1)};
+      std::vector<uint16_t> a{WordAt(it->second, 0), static_cast<uint16_t>(it->second.size() - 1)};
       a.insert(a.end(), it->second.begin() + 1, it->second.end());
       return {0, a};
     }
@@ -205,37 +198,37 @@ DspAnswer ProgramCard::ServeEvent(uint16_t cmd, const std::vector<uint16_t>& w) 
 }
 
 DspAnswer ProgramCard::ServeList(uint16_t cmd, const std::vector<uint16_t>& w) {
-  CmdList& list = lists_[At(w, 0)];
+  CmdList& list = lists_[WordAt(w, 0)];
   switch (cmd) {
     case 0x2800: list.started = 1; return {};
     case 0x2801: list.started = 0; return {};
-    case 0x2802: list.mode = At(w, 1); return {};
+    case 0x2802: list.mode = WordAt(w, 1); return {};
     case 0x2803: return {0, {list.mode}};
     case 0x2804: {
       std::vector<uint16_t> a;
-      U32(a, kCmdListCapacity - static_cast<uint32_t>(std::min<size_t>(list.entries.size(), kCmdListCapacity)));
+      PutU32(a, kCmdListCapacity - static_cast<uint32_t>(std::min<size_t>(list.entries.size(), kCmdListCapacity)));
       return {0, a};
     }
     case 0x2805: {
       std::vector<uint16_t> a{list.started, 0};
-      U32(a, 0);
+      PutU32(a, 0);
       return {0, a};
     }
     case 0x2806: list.entries.clear(); return {};
-    case 0x2808: list.loops = static_cast<uint32_t>(At(w, 1)) | static_cast<uint32_t>(At(w, 2)) << 16; return {};
+    case 0x2808: list.loops = U32At(w, 1); return {};
     case 0x2809: {
       std::vector<uint16_t> a;
-      U32(a, list.loops);
-      U32(a, 0);
+      PutU32(a, list.loops);
+      PutU32(a, 0);
       return {0, a};
     }
-    case 0x280A: list.priority = At(w, 1); return {};
+    case 0x280A: list.priority = WordAt(w, 1); return {};
     case 0x280B: return {0, {list.priority}};
     case 0x2810:
     case 0x2811:
     case 0x2812:
       if (list.entries.size() >= kCmdListCapacity) return {kBadRequest, {}};
-      list.entries.push_back(From(w, 0));
+      list.entries.push_back(WordsFrom(w, 0));
       return {};
     default: return {};  // 0x2807: no error to clear
   }
