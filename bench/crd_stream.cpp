@@ -11,19 +11,17 @@
 // end the split of a call's time between planning and the rest (transfer
 // and frame).  TransferOnly: one record per request, nothing planned.
 #include <benchmark/benchmark.h>
-#include <pthread.h>
-#include <sched.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "cpus.h"
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
@@ -42,24 +40,6 @@ using namespace zor;
 
 constexpr int kLines = 100000;
 
-std::vector<int> AllowedCpus() {
-  cpu_set_t set;
-  std::vector<int> cpus;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 4; ++c) {
-      if (CPU_ISSET(c, &set)) cpus.push_back(c);
-    }
-  }
-  return cpus;
-}
-
-void Pin(std::initializer_list<int> cpus) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  for (int c : cpus) CPU_SET(c, &set);
-  pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
-}
-
 // The card's two threads (they inherit the mask they are started with) on
 // the second and third allowed CPU, the drainer on the fourth, this thread
 // on the first.
@@ -72,11 +52,11 @@ struct Rig {
 Rig& Card() {
   static Rig rig = [] {
     Rig r;
-    const std::vector<int> cpus = AllowedCpus();
+    const std::vector<int> cpus = bench::AllowedCpus(4);
     const bool pinned = cpus.size() == 4;
-    if (pinned) Pin({cpus[1], cpus[2]});
+    if (pinned) bench::PinThisThread({cpus[1], cpus[2]});
     r.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
-    if (pinned) Pin({cpus[0]});
+    if (pinned) bench::PinThisThread({cpus[0]});
     sim::VirtualCard& card = r.dir->card(0);
     card.SetSpin(true);
     card.SetRecording(false);

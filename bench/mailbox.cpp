@@ -6,8 +6,6 @@
 // Prints each exchange's time as a multiple of its floor at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <pthread.h>
-#include <sched.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cpus.h"
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/device.h"
@@ -37,32 +36,13 @@ struct Bench {
 // Fixed places for the threads, so that the floor and the exchanges cross
 // the same distance: the card's threads on the second and third allowed CPU
 // (they inherit the mask they are started with), this thread on the first.
-std::vector<int> AllowedCpus() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  std::vector<int> cpus;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 3; ++c) {
-      if (CPU_ISSET(c, &set)) cpus.push_back(c);
-    }
-  }
-  return cpus;
-}
-
-void Pin(std::initializer_list<int> cpus) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  for (int c : cpus) CPU_SET(c, &set);
-  pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
-}
-
 Bench& Card() {
   static Bench b = [] {
     Bench s;
-    const std::vector<int> cpus = AllowedCpus();
-    if (cpus.size() == 3) Pin({cpus[1], cpus[2]});
+    const std::vector<int> cpus = bench::AllowedCpus(3);
+    if (cpus.size() == 3) bench::PinThisThread({cpus[1], cpus[2]});
     s.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
-    if (cpus.size() == 3) Pin({cpus[0]});
+    if (cpus.size() == 3) bench::PinThisThread({cpus[0]});
     sim::VirtualCard& card = s.dir->card(0);
     card.SetSpin(true);
     card.SetRecording(false);
