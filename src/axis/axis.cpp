@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "channel/card.h"
+#include "channel/card_protocol.h"
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "axis/axis_rows.h"
@@ -41,16 +42,16 @@ int32_t ReadPositions(CardIdx card, uint32_t area, uint16_t axNo, double* out, i
 
 int32_t AxGetStsEx(CardIdx card, uint16_t axNo, uint32_t* pAxStsArray, int16_t count) {
   if (const int32_t rc = CheckDirectRead(card, axNo, pAxStsArray, count); rc != 0) return rc;
-  return DspBlkRead(card, kAxStsArea + 4u * axNo, pAxStsArray,
+  return DspBlkRead(card, bar0::kAxSts + 4u * axNo, pAxStsArray,
                     static_cast<int16_t>(count * 4));
 }
 
 int32_t AxGetPrfPosEx(CardIdx card, uint16_t axNo, double* pPrfPosArray, int16_t count) {
-  return ReadPositions(card, kAxPrfPosArea, axNo, pPrfPosArray, count);
+  return ReadPositions(card, bar0::kAxPrfPos, axNo, pPrfPosArray, count);
 }
 
 int32_t AxGetEncPosEx(CardIdx card, uint16_t axNo, double* pEncPosArray, int16_t count) {
-  return ReadPositions(card, kAxEncPosArea, axNo, pEncPosArray, count);
+  return ReadPositions(card, bar0::kAxEncPos, axNo, pEncPosArray, count);
 }
 
 // Torques are 16-bit, two per 32-bit unit: an odd axNo starts one word
@@ -64,7 +65,7 @@ int32_t AxGetActTorqEx(CardIdx card, uint16_t axNo, int16_t* pActTrqArray, int16
   {
     CardLockGuard lock(card, CardMutexSlot::DspBlk);
     if (lock.code() != 0) return lock.code();
-    const int32_t rc = DspBlkRead(card, kAxTorqueArea + 2u * (axNo - skip), raw,
+    const int32_t rc = DspBlkRead(card, bar0::kAxTorque + 2u * (axNo - skip), raw,
                                   static_cast<int16_t>(words * 2));
     if (rc != 0) return rc;
   }

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "channel/card_protocol.h"
 #include "channel/card.h"
 #include "zor/zor.h"
 #include "zor/zor_axis.h"
@@ -25,10 +24,6 @@ inline constexpr uint16_t kAxTypeEcat = 1;
 
 // Direct reads of the status area for count (1..32) consecutive axes from
 // axNo (axNo + count <= 64), without a mailbox request.
-inline constexpr uint32_t kAxStsArea = bar0::kAxSts;
-inline constexpr uint32_t kAxTorqueArea = bar0::kAxTorque;
-inline constexpr uint32_t kAxPrfPosArea = bar0::kAxPrfPos;
-inline constexpr uint32_t kAxEncPosArea = bar0::kAxEncPos;
 inline constexpr int kAxDirectReadMax = 32;
 
 // No lock: the status words go straight into the caller's array.

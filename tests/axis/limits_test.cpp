@@ -13,6 +13,7 @@
 
 #include "axis/axis.h"
 #include "card_fixture.h"
+#include "channel/card_protocol.h"
 #include "channel/lock.h"
 #include "trace_monitor.h"
 #include "zor/zor.h"
@@ -198,7 +199,7 @@ class AxisDirectReads : public CardFixtureModes {
  protected:
   void Put32(uint32_t offset, uint32_t v) { Sim().Write32(offset, v); }
   void PutTorques() {
-    for (uint32_t ax = 0; ax < 64; ax += 2) Put32(kAxTorqueArea + 2 * ax, (100 + ax) | ((100 + ax + 1) << 16));
+    for (uint32_t ax = 0; ax < 64; ax += 2) Put32(bar0::kAxTorque + 2 * ax, (100 + ax) | ((100 + ax + 1) << 16));
   }
 };
 INSTANTIATE_TEST_SUITE_P(Modes, AxisDirectReads, kBothModes);
@@ -235,11 +236,11 @@ TEST_P(AxisDirectReads, ArgumentChecksInOrder) {
 
 TEST_P(AxisDirectReads, ValuesOfTheStatusArea) {
   for (uint32_t ax = 0; ax < 64; ++ax) {
-    Put32(kAxStsArea + 4 * ax, 0xA0000000u + ax);
-    Put32(kAxPrfPosArea + 4 * ax, static_cast<uint32_t>(-1000 * static_cast<int32_t>(ax)));
-    Put32(kAxEncPosArea + 4 * ax, 7 * ax);
+    Put32(bar0::kAxSts + 4 * ax, 0xA0000000u + ax);
+    Put32(bar0::kAxPrfPos + 4 * ax, static_cast<uint32_t>(-1000 * static_cast<int32_t>(ax)));
+    Put32(bar0::kAxEncPos + 4 * ax, 7 * ax);
   }
-  Put32(kAxPrfPosArea + 4 * 5, 0xFFFFFFFFu);
+  Put32(bar0::kAxPrfPos + 4 * 5, 0xFFFFFFFFu);
   PutTorques();
 
   uint32_t sts[3] = {};
