@@ -2,16 +2,15 @@
 // carry, as many requests as needed under one hold of the mutex, and the
 // checks that come before any of it.
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "intruder.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
@@ -184,20 +183,11 @@ TEST_F(CamTableData, RefusedRequestEndsTheTransfer) {
 // while the first is with the card, another thread asks for the gear to
 // start, and that request comes only after the last one.
 TEST_F(CamTableData, HoldsTheMutexAcrossItsRequests) {
-  std::thread other;
   std::atomic<ApiRtn> otherRtn{1};
-  std::atomic<int> seen{0};
-  Sim().OnDsp(0x133A, [&](const sim::DspRequest&) {
-    if (++seen == 1) {
-      other = std::thread([&] { otherRtn = ZOR_GearStart(0, 3); });
-      // Time for the other thread to reach the mutex.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return sim::DspAnswer{};
-  });
+  Intruder other(Sim(), 0x133A, {}, [&] { otherRtn = ZOR_GearStart(0, 3); });
   const Table t(Repeat(CAM_CURVE_PLOY7, 30));
   ASSERT_EQ(ZOR_CamTableData(0, 1, t.count(), t.types.data(), t.keys.data(), t.ids.data()), 0u);
-  other.join();
+  other.Join();
   EXPECT_EQ(otherRtn.load(), 0u);
   std::vector<uint16_t> commands;
   for (const auto& r : DspRequests()) commands.push_back(r[0]);

@@ -11,8 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comppt_support.h"
+#include "card_fixture.h"
+#include "intruder.h"
 #include "request/chunks.h"
+#include "words.h"
 
 namespace zor::test {
 namespace {
@@ -148,7 +150,7 @@ void ServeReads(sim::VirtualCard& card, std::function<bool(int chunk)> shortAnsw
   });
   card.OnDsp(0x5023, [=](const sim::DspRequest& r) {
     const int c = (*chunkNo)++;
-    const uint32_t start = U32At(r.words, 2);
+    const uint32_t start = sim::U32At(r.words, 2);
     const uint16_t n = r.words[4];
     Words w;
     for (uint16_t k = 0; k < n - (shortAnswer && shortAnswer(c) ? 1 : 0); ++k) w.i32(static_cast<int32_t>(start + k) * 3);
@@ -411,10 +413,10 @@ TEST_F(CompTables, TablePastSixteenBitChunkCounts) {
   bool whole = true;
   Sim().SetRecording(false);
   Sim().OnDsp(0x5022, [&](const sim::DspRequest& r) {
-    const uint32_t start = U32At(r.words, 2);
+    const uint32_t start = sim::U32At(r.words, 2);
     const uint16_t n = r.words[4];
     whole = whole && start == next && r.words.size() == 5u + 2u * n;
-    for (uint16_t k = 0; k < n && whole; ++k) whole = U32At(r.words, 5 + 2 * k) == start + k;
+    for (uint16_t k = 0; k < n && whole; ++k) whole = sim::U32At(r.words, 5 + 2 * k) == start + k;
     next = start + n;
     ++chunks;
     return sim::DspAnswer{};

@@ -15,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comppt_support.h"
 #include "export_sweep.h"
 #include "trace_monitor.h"
 

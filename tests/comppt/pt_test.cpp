@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "axis/pt.h"
+#include "card_fixture.h"
 #include "comppt_model.h"
-#include "comppt_support.h"
+#include "intruder.h"
+#include "words.h"
 
 namespace zor::test {
 namespace {
@@ -50,14 +52,14 @@ std::vector<Point> FramedPoints(const Requests& reqs, int axes, double T, std::v
   for (const auto& w : reqs) {
     if (w[0] != 0x3020) continue;
     EXPECT_EQ(w[1], kSys);
-    EXPECT_EQ(F64At(w, 2), T);
+    EXPECT_EQ(sim::F64At(w, 2), T);
     const uint16_t n = w[6];
     EXPECT_EQ(w.size(), 7u + n * (1u + 4u * axes));
     EXPECT_LE(w.size(), 272u);
     sizes->push_back(n);
     for (size_t j = 0, at = 7; j < n; ++j) {
       Point p{w[at++], {}};
-      for (int k = 0; k < axes; ++k, at += 4) p.pos.push_back(F64At(w, at));
+      for (int k = 0; k < axes; ++k, at += 4) p.pos.push_back(sim::F64At(w, at));
       out.push_back(p);
     }
   }

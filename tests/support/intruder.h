@@ -1,30 +1,17 @@
-// Helpers of the compensation and packet tests: values out of request words,
-// and the card's first mailbox seen from another thread.
+// The card's first mailbox seen from another thread: whether it is free, and
+// a request of another thread started in the middle of a transfer.
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
-#include <vector>
+#include <utility>
 
-#include "card_fixture.h"
 #include "channel/lock.h"
-#include "zor/zor.h"
+#include "virtual_card.h"
 
 namespace zor::test {
-
-inline uint32_t U32At(const std::vector<uint16_t>& w, size_t at) {
-  return at + 1 < w.size() ? w[at] | (uint32_t{w[at + 1]} << 16) : 0;
-}
-inline double F64At(const std::vector<uint16_t>& w, size_t at) {
-  uint64_t bits = 0;
-  for (size_t k = 0; k < 4 && at + k < w.size(); ++k) bits |= uint64_t{w[at + k]} << (16 * k);
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
 
 // True when another thread can take card 0's DspCmd mutex within ten seconds.
 inline bool MailboxFree() {
@@ -53,6 +40,8 @@ class Intruder {
     });
   }
   ~Intruder() { Join(); }
+  Intruder(const Intruder&) = delete;
+  Intruder& operator=(const Intruder&) = delete;
   void Join() {
     if (thread_.joinable()) thread_.join();
   }
