@@ -8,32 +8,30 @@
 #include "axis/pvt_rows.h"
 #include "channel/card.h"
 #include "channel/lock.h"
+#include "request/chunks.h"
 
 namespace zor {
 
+namespace {
+
 using pvt_rows::kPvtFrameEntries;
 
+// Announces table tableId with count entries.
 int32_t PvtTableBegin(int16_t card, uint16_t tableId, uint32_t count) {
   return dsp::DspBody<pvt_rows::kPvtTableBegin>(card, tableId, count);
 }
 
+// count entries in frames of kPvtFrameEntries; the caller has checked the
+// card and holds the DspCmd mutex.  The first failing frame ends it (the
+// earlier frames stay with the card).
 int32_t PvtTableSend(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
                      const double* c3, const double* c2, const double* c1) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
-  for (int32_t k = 0; k < count; k += kPvtFrameEntries) {
-    const auto n = static_cast<uint16_t>(std::min(kPvtFrameEntries, count - k));
-    if (const int32_t rc = dsp::DspBody<pvt_rows::kPvtTableFrame>(card, tableId, n, p + k, T + k, c3 + k, c2 + k,
-                                                                  c1 + k);
-        rc != 0) {
-      return rc;
-    }
-  }
-  return 0;
+  return dsp::ForEachChunk(count, kPvtFrameEntries, [&](const dsp::Chunk& c) {
+    const auto k = static_cast<size_t>(c.start);
+    return dsp::DspBody<pvt_rows::kPvtTableFrame>(card, tableId, static_cast<uint16_t>(c.n), p + k, T + k, c3 + k,
+                                                  c2 + k, c1 + k);
+  });
 }
-
-namespace {
 
 // Checks 1 to 3 of every table call: card index, count, arrays.
 int32_t CheckTableCall(int16_t card, int32_t count, std::initializer_list<const double*> arrays) {
@@ -45,14 +43,21 @@ int32_t CheckTableCall(int16_t card, int32_t count, std::initializer_list<const 
   return 0;
 }
 
-// A computed table: announced and sent while the mutex is held, so that no
-// other request falls between the announcement and the entries.
-int32_t SendTable(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
-                  const pvt::PvtCoeffs& c) {
+// A table announced with count entries and its entries sent by send(), all
+// while the mutex is held, so that no other request falls between them.
+template <class Send>
+int32_t SendTable(int16_t card, uint16_t tableId, int32_t count, const Send& send) {
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();
   if (const int32_t rc = PvtTableBegin(card, tableId, static_cast<uint32_t>(count)); rc != 0) return rc;
-  return PvtTableSend(card, tableId, count, p, T, c.c3(), c.c2(), c.c1());
+  return send();
+}
+
+// A computed table.
+int32_t SendTable(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
+                  const pvt::PvtCoeffs& c) {
+  return SendTable(card, tableId, count,
+                   [&] { return PvtTableSend(card, tableId, count, p, T, c.c3(), c.c2(), c.c1()); });
 }
 
 }  // namespace
@@ -95,11 +100,10 @@ int32_t PvtTablePercent(int16_t card, uint16_t tableId, int32_t count, const dou
   });
   if (computed != 0) return computed;
 
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
-  if (const int32_t rc = PvtTableBegin(card, tableId, static_cast<uint32_t>(count)); rc != 0) return rc;
-  return pvt::PvtPercentRun(n, p, T, percent, startVel, [&](const pvt::PvtChunk& c) {
-    return PvtTableSend(card, tableId, c.count, c.p, c.T, c.c3, c.c2, c.c1);
+  return SendTable(card, tableId, count, [&] {
+    return pvt::PvtPercentRun(n, p, T, percent, startVel, [&](const pvt::PvtChunk& c) {
+      return PvtTableSend(card, tableId, c.count, c.p, c.T, c.c3, c.c2, c.c1);
+    });
   });
 }
 

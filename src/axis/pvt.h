@@ -8,13 +8,6 @@
 
 namespace zor {
 
-// Announces table tableId with count entries.
-int32_t PvtTableBegin(int16_t card, uint16_t tableId, uint32_t count);
-// Sends count entries in frames of 13, under one hold of the DspCmd mutex;
-// the first failing frame ends it (the earlier frames stay with the card).
-int32_t PvtTableSend(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
-                     const double* c3, const double* c2, const double* c1);
-
 // The table calls: checks, the whole computation, then the announcement and
 // the entries under one hold of the DspCmd mutex.  Raw results.
 int32_t PvtTablePt(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T);

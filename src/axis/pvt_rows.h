@@ -1,6 +1,7 @@
 // The PVT family's rows: motion and status calls, the two table transfer
 // requests, and the trace sides of the table computations.
 #pragma once
+#include "request/chunks.h"
 #include "request/dsp.h"
 #include "zor/zor_pvt.h"
 
@@ -38,7 +39,7 @@ inline constexpr auto kPvtGetLoop =
 // Table transfer, no trace of its own: the announcement (card, tableId,
 // u32 count), and one frame of n entries (card, tableId, u16 n, then the
 // arrays p, T, c3, c2, c1 from the frame's first entry).
-inline constexpr int kPvtFrameEntries = 13;  // 3 + 13 * 20 words
+inline constexpr int64_t kPvtFrameEntries = ItemsPerRequest(2, 20);  // 13 entries of 5 f64
 inline constexpr auto kPvtTableBegin = Dsp(0, 0x1206, kUntraced, "", Req(In<1>, In<2>));
 inline constexpr auto kPvtTableFrame =
     Dsp(0, 0x1207, kUntraced, "", Req(In<1>, In<2>, Each<ArgN<2>, Col<3>, Col<4>, Col<5>, Col<6>, Col<7>>));
