@@ -61,22 +61,23 @@ int32_t PtPackCheckPoints(const PtPackInfo& info, const double* curVel, const do
   return 0;
 }
 
+namespace {
+
 int32_t PtPackGetInfo(CardIdx card, uint16_t sysNo, PtPackInfo* info) {
   double* velLimit = info->velLimit;
   double* lastPos = info->lastPos;
   return DspBody<kPtPackGetInfo>(card, sysNo, &info->restSpace, &info->axNum, &info->incMode, velLimit, lastPos);
 }
 
+// Up to PT_PACK_AX_MAX velocities into vel; *count gets the card's count.
 int32_t PtPackGetCurVel(CardIdx card, uint16_t sysNo, uint16_t* count, double* vel) {
   return DspBody<kPtPackGetCurVel>(card, sysNo, count, vel);
 }
 
+// The frames of dataNum points of axNum (1..PT_PACK_AX_MAX, as the card
+// reported it) axes; the caller has checked the card and holds the mailbox.
 int32_t PtPackSendPoints(CardIdx card, uint16_t sysNo, const double* absPos, const uint16_t* pType, double T,
                          uint16_t dataNum, uint16_t axNum) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (axNum > PT_PACK_AX_MAX) return ERR_COUNT_RANGE;
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   return SendChunks(
       DspChan::Cmd, card, kPtPackPointsCmd, dataNum, PointsPerFrame(axNum),
       [&](DspWords& w, const Chunk& c) {
@@ -89,6 +90,8 @@ int32_t PtPackSendPoints(CardIdx card, uint16_t sysNo, const double* absPos, con
         for (int k = 0; k < axNum; ++k) w.Put<Wire::F64>(absPos[j * axNum + k]);
       });
 }
+
+}  // namespace
 
 int32_t PtPackAddMotionPoints(CardIdx card, uint16_t sysNo, const double* pPos, const uint16_t* pType, double T,
                               uint16_t dataNum, uint16_t* axNumSeen) {

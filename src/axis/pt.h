@@ -30,14 +30,6 @@ inline constexpr uint16_t kPtPackTypeMax = 2;
 int32_t PtPackCheckPoints(const PtPackInfo& info, const double* curVel, const double* pPos, const uint16_t* pType,
                           double T, uint16_t dataNum, double* absPos);
 
-// Raw results; the card index is checked first where the export has it so.
-int32_t PtPackGetInfo(CardIdx card, uint16_t sysNo, PtPackInfo* info);
-// Up to PT_PACK_AX_MAX velocities into vel; *count gets the card's count.
-int32_t PtPackGetCurVel(CardIdx card, uint16_t sysNo, uint16_t* count, double* vel);
-// The frames of dataNum points under one hold of the mailbox.
-int32_t PtPackSendPoints(CardIdx card, uint16_t sysNo, const double* absPos, const uint16_t* pType, double T,
-                         uint16_t dataNum, uint16_t axNum);
-
 // The calls behind the exports of the same names.  *axNumSeen gets the
 // system's axis count once the card has reported it (for the trace).
 int32_t PtPackAddMotionPoints(CardIdx card, uint16_t sysNo, const double* pPos, const uint16_t* pType, double T,
