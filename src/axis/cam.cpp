@@ -5,10 +5,13 @@
 
 #include "axis/cam_rows.h"
 #include "channel/card.h"
-#include "channel/dsp.h"
 #include "channel/lock.h"
+#include "request/chunks.h"
 
 namespace zor {
+
+using dsp::DspWords;
+using dsp::Wire;
 
 namespace {
 
@@ -26,23 +29,25 @@ int ExtraFloats(int16_t curveType) {
   }
 }
 
-void PushPoint(CardIdx card, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
-  DspCmdPushU32(card, userId);
-  DspCmdPushU16(card, static_cast<uint16_t>(curveType));
-  DspCmdPushF64(card, p.master);
-  DspCmdPushF64(card, p.slave);
-  const int extra = ExtraFloats(curveType);
-  if (extra >= 1) DspCmdPushF64(card, p.vel);
-  if (extra >= 2) DspCmdPushF64(card, p.acc);
-  if (extra >= 3) DspCmdPushF64(card, p.jerk);
-}
-
-}  // namespace
-
+// Words of one key point in a bulk request: userId (2), curve type (1) and
+// the floats its type carries (4 each); 0 for a type outside 0..5.
 int CamPointWords(int16_t curveType) {
   const int extra = ExtraFloats(curveType);
   return extra < 0 ? 0 : 2 + 1 + 4 * (2 + extra);
 }
+
+// Key points of a bulk request after the code, tableId and count words.
+constexpr int kCamFrameWordsMax = DSP_CMD_WORD_MAX - 3;
+
+void PushPoint(DspWords& w, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
+  w.Put<Wire::U32>(userId).Put<Wire::U16>(curveType).Put<Wire::F64>(p.master).Put<Wire::F64>(p.slave);
+  const int extra = ExtraFloats(curveType);
+  if (extra >= 1) w.Put<Wire::F64>(p.vel);
+  if (extra >= 2) w.Put<Wire::F64>(p.acc);
+  if (extra >= 3) w.Put<Wire::F64>(p.jerk);
+}
+
+}  // namespace
 
 bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count) {
   for (int32_t k = 0; k < count; ++k) {
@@ -70,13 +75,13 @@ int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_
       words += CamPointWords(pCurveType[next + n]);
       ++n;
     }
-    DspCmdStart(card, cam_rows::kCamTableDataCmd);
-    DspCmdPushU16(card, tableId);
-    DspCmdPushU16(card, static_cast<uint16_t>(n));
-    for (int32_t k = next; k < next + n; ++k) {
-      PushPoint(card, pCurveType[k], pKeyPointParam[k], pUserID != nullptr ? pUserID[k] : 0u);
-    }
-    if (const uint32_t status = DspCmdSend(card); status != 0) return static_cast<int32_t>(status);
+    const int32_t rc = dsp::DspExchange(DspChan::Cmd, card, cam_rows::kCamTableDataCmd, [&](DspWords& w) {
+      w.Put<Wire::U16>(tableId).Put<Wire::U16>(n);
+      for (int32_t k = next; k < next + n; ++k) {
+        PushPoint(w, pCurveType[k], pKeyPointParam[k], pUserID != nullptr ? pUserID[k] : 0u);
+      }
+    });
+    if (rc != 0) return rc;
     next += n;
   } while (next < count);
   return 0;

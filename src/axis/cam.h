@@ -9,15 +9,8 @@
 
 namespace zor {
 
-// Words of one key point in a bulk request: userId (2), curve type (1) and
-// the floats its type carries (4 each); 0 for a type outside 0..5.
-int CamPointWords(int16_t curveType);
-
 // True when pCurveType[0 .. count-1] are all 0..5 (none to test for count <= 0).
 bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count);
-
-// Key points of a bulk request after the code, tableId and count words.
-inline constexpr int kCamFrameWordsMax = DSP_CMD_WORD_MAX - 3;
 
 // The raw result: 0, ERR_NULL_ARG (a null curve-type array first, then a
 // null key-point array), ERR_CARD_INDEX, ERR_CAM_CURVE_TYPE, a lock or
