@@ -1,5 +1,5 @@
-// Electronic cam: one Dsp request each, and the bulk key-point load
-// (axis/cam.cpp).
+// Electronic cam: one Dsp request each, the bulk key-point load and the
+// curve evaluated on the host (axis/cam.cpp).
 #include "api/frame.h"
 #include "axis/cam.h"
 #include "axis/cam_rows.h"
@@ -104,4 +104,11 @@ ZOR_API ApiRtn ZOR_CamTableData(int16_t cardIndex, uint16_t tableId, int32_t cou
   return zor::ExportWith<kCamTableData>(
       [&] { return zor::CamTableData(cardIndex, tableId, count, pCurveType, pKeyPointParam, pUserID); }, cardIndex,
       tableId, count, pCurveType, pKeyPointParam, pUserID);
+}
+
+// The host-side cam curve evaluation: no request, no trace.
+ZOR_API ApiRtn ZOR_CamTableGetDist(int16_t cardIndex, int32_t count, const int16_t* pCurveType,
+                                   const TKeyPointParam* pKeyPointParam, double masterPos, double* pDist) {
+  return zor::ExportWith<kCamTableGetDist>(
+      [&] { return zor::CamTableGetDist(cardIndex, count, pCurveType, pKeyPointParam, masterPos, pDist); });
 }

@@ -1,8 +1,12 @@
 // Bulk load of a cam table: key points packed by the words their curve types
 // carry, one request after another under the same mutex hold, so that no
-// other request to the card's first mailbox falls between them.
+// other request to the card's first mailbox falls between them.  And the
+// curve's value at a master position, computed on the host.
 #include "axis/cam.h"
 
+#include <algorithm>
+
+#include "axis/cam_curve.h"
 #include "axis/cam_rows.h"
 #include "channel/card.h"
 #include "channel/lock.h"
@@ -84,6 +88,16 @@ int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_
     if (rc != 0) return rc;
     next += n;
   } while (next < count);
+  return 0;
+}
+
+int32_t CamTableGetDist(CardIdx card, int32_t count, const int16_t* pCurveType, const TKeyPointParam* pKeyPointParam,
+                        double masterPos, double* pDist) {
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
+  if (pCurveType == nullptr || pKeyPointParam == nullptr || pDist == nullptr) return ERR_NULL_ARG;
+  cam::CamDist d{};
+  if (const int32_t rc = cam::CamTableEval(count, pCurveType, pKeyPointParam, masterPos, &d); rc != 0) return rc;
+  std::copy(d.begin(), d.end(), pDist);
   return 0;
 }
 

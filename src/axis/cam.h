@@ -1,5 +1,6 @@
 // The cam family's bulk key-point load: as few Dsp requests as the mailbox
-// allows, all under one hold of the card's DspCmd mutex.
+// allows, all under one hold of the card's DspCmd mutex; and the curve
+// evaluated on the host.
 #pragma once
 #include <cstdint>
 
@@ -19,5 +20,9 @@ bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count);
 // null: every userId is then 0.
 int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
                      const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID);
+
+// The cam curve at masterPos; needs an open card, exchanges nothing.
+int32_t CamTableGetDist(CardIdx card, int32_t count, const int16_t* pCurveType, const TKeyPointParam* pKeyPointParam,
+                        double masterPos, double* pDist);
 
 }  // namespace zor

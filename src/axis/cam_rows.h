@@ -121,4 +121,7 @@ inline constexpr auto kCamTableData = TraceOnly(
     "ZOR_CamTableData(cardIndex=%d,tableId=%d,count=%d,&pCurveType,&pKeyPointParam,&pUserID);rtn = 0x%X\n\n",
     Show(FirstKeyPointLines{}));
 
+// ---- the curve evaluated on the host: no request, no trace
+inline constexpr auto kCamTableGetDist = TraceOnly(0x383B, kUntraced, "");
+
 }  // namespace zor::cam_rows

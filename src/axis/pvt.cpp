@@ -1,9 +1,6 @@
 // PVT table transfer and the table calls around the host computations.
 #include "axis/pvt.h"
 
-#include <algorithm>
-
-#include "axis/cam_curve.h"
 #include "axis/pvt_calc.h"
 #include "axis/pvt_rows.h"
 #include "channel/card.h"
@@ -105,16 +102,6 @@ int32_t PvtTablePercent(int16_t card, uint16_t tableId, int32_t count, const dou
       return PvtTableSend(card, tableId, c.count, c.p, c.T, c.c3, c.c2, c.c1);
     });
   });
-}
-
-int32_t CamTableGetDist(int16_t card, int32_t count, const int16_t* pCurveType, const TKeyPointParam* pKeyPointParam,
-                        double masterPos, double* pDist) {
-  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
-  if (pCurveType == nullptr || pKeyPointParam == nullptr || pDist == nullptr) return ERR_NULL_ARG;
-  cam::CamDist d{};
-  if (const int32_t rc = cam::CamTableEval(count, pCurveType, pKeyPointParam, masterPos, &d); rc != 0) return rc;
-  std::copy(d.begin(), d.end(), pDist);
-  return 0;
 }
 
 }  // namespace zor

@@ -1,9 +1,7 @@
-// PVT tables: transfer to the card and the four table computations, and the
-// host-side cam curve evaluation.
+// PVT tables: transfer to the card and the four table computations.
 #pragma once
 #include <cstdint>
 
-#include "zor/zor_cam.h"
 #include "zor/zor_pvt.h"
 
 namespace zor {
@@ -17,9 +15,5 @@ int32_t PvtTablePercent(int16_t card, uint16_t tableId, int32_t count, const dou
                         const double* percent, double startVel);
 int32_t PvtTableComplete(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
                          double startVel, double endVel);
-
-// The cam curve at masterPos; needs an open card, exchanges nothing.
-int32_t CamTableGetDist(int16_t card, int32_t count, const int16_t* pCurveType, const TKeyPointParam* pKeyPointParam,
-                        double masterPos, double* pDist);
 
 }  // namespace zor
