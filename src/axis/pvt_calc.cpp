@@ -36,15 +36,33 @@ int32_t Finish(PvtCoeffs* out) {
   return ERR_PARAM_RANGE;
 }
 
-}  // namespace
-
-int32_t PvtCheckPoints(size_t count, const double* p, const double* T, const double* v) {
+// Point by point: ERR_PARAM_RANGE for a value that is not a finite number
+// or a time step below kPvtMinStep up to the point, then ERR_PVT_PERCENT for
+// its percent outside 0..100 (from the second point on); v and percent may
+// be null.
+int32_t PvtCheckPoints(size_t count, const double* p, const double* T, const double* v,
+                       const double* percent = nullptr) {
   for (size_t i = 0; i < count; ++i) {
     if (!std::isfinite(p[i]) || !std::isfinite(T[i]) || (v != nullptr && !std::isfinite(v[i]))) return ERR_PARAM_RANGE;
-    if (i + 1 < count && !(T[i + 1] - T[i] >= kPvtMinStep)) return ERR_PARAM_RANGE;
+    if (i == 0) continue;
+    if (!(T[i] - T[i - 1] >= kPvtMinStep)) return ERR_PARAM_RANGE;
+    if (percent != nullptr && !(0 <= percent[i] && percent[i] <= 100)) return ERR_PVT_PERCENT;
   }
   return 0;
 }
+
+// The cubic Hermite coefficients of the n pieces between n + 1 points.
+void PvtHermite(size_t n, const double* p, const double* V, const double* T, double* c3, double* c2, double* c1) {
+  for (size_t i = 0; i < n; ++i) {
+    const double dt = T[i + 1] - T[i];
+    const double dp = p[i + 1] - p[i];
+    c1[i] = V[i];
+    c2[i] = ((dp * 3 / dt - V[i + 1]) - V[i] * 2) / dt;
+    c3[i] = ((V[i + 1] + V[i]) - dp * 2 / dt) / dt / dt;
+  }
+}
+
+}  // namespace
 
 int32_t PvtComputePt(size_t count, const double* p, const double* T, PvtCoeffs* out) {
   if (const int32_t rc = PvtCheckPoints(count, p, T, nullptr); rc != 0) return rc;
@@ -61,16 +79,6 @@ int32_t PvtComputePt(size_t count, const double* p, const double* T, PvtCoeffs* 
     v += 2 * c2[i] * dt;
   }
   return Finish(out);
-}
-
-void PvtHermite(size_t n, const double* p, const double* V, const double* T, double* c3, double* c2, double* c1) {
-  for (size_t i = 0; i < n; ++i) {
-    const double dt = T[i + 1] - T[i];
-    const double dp = p[i + 1] - p[i];
-    c1[i] = V[i];
-    c2[i] = ((dp * 3 / dt - V[i + 1]) - V[i] * 2) / dt;
-    c3[i] = ((V[i + 1] + V[i]) - dp * 2 / dt) / dt / dt;
-  }
 }
 
 int32_t PvtComputePvt(size_t count, const double* p, const double* V, const double* T, PvtCoeffs* out) {
@@ -189,13 +197,8 @@ PvtChunk PvtPercentBuffer::Final() {
 }
 
 int32_t PvtCheckPercent(size_t count, const double* p, const double* T, const double* percent, double startVel) {
-  if (!std::isfinite(startVel) || !std::isfinite(p[0]) || !std::isfinite(T[0])) return ERR_PARAM_RANGE;
-  for (size_t k = 1; k < count; ++k) {
-    if (!std::isfinite(p[k]) || !std::isfinite(T[k])) return ERR_PARAM_RANGE;
-    if (!(T[k] - T[k - 1] >= kPvtMinStep)) return ERR_PARAM_RANGE;
-    if (!(0 <= percent[k] && percent[k] <= 100)) return ERR_PVT_PERCENT;
-  }
-  return 0;
+  if (!std::isfinite(startVel)) return ERR_PARAM_RANGE;
+  return PvtCheckPoints(count, p, T, nullptr, percent);
 }
 
 bool PvtChunkFinite(const PvtChunk& c) {

@@ -23,10 +23,6 @@ struct PvtCoeffs {
   const double* c1() const { return store.get() + 2 * count; }
 };
 
-// 0, or ERR_PARAM_RANGE for a time step below kPvtMinStep (in order of the
-// steps) or a value that is not a finite number; v may be null.
-int32_t PvtCheckPoints(size_t count, const double* p, const double* T, const double* v);
-
 // Parabolas chained from rest: each piece has constant acceleration and
 // ends at the next point; the velocity runs on continuously.
 int32_t PvtComputePt(size_t count, const double* p, const double* T, PvtCoeffs* out);
@@ -37,9 +33,6 @@ int32_t PvtComputePvt(size_t count, const double* p, const double* V, const doub
 int32_t PvtComputeComplete(size_t count, const double* p, const double* T, double startVel, double endVel,
                            PvtCoeffs* out);
 // (each: 0, ERR_PARAM_RANGE, ERR_PVT_ALLOC; *out holds the table on success)
-
-// The cubic Hermite coefficients of the n pieces between n + 1 points.
-void PvtHermite(size_t n, const double* p, const double* V, const double* T, double* c3, double* c2, double* c1);
 
 // The clamped spline's tridiagonal system for the second derivatives at the
 // count points, from the steps dt (count - 1): its diagonal and right-hand
@@ -87,9 +80,10 @@ class PvtPercentBuffer {
   std::array<double, kCapacity> p_{}, t_{}, vel_{}, c3_{}, c2_{}, c1_{};
 };
 
-// 0, ERR_PARAM_RANGE (a step below kPvtMinStep or a value that is not
-// finite) or ERR_PVT_PERCENT (percent[k] outside 0..100), checked for k = 1
-// .. count-1 in turn; percent[0] is not used.
+// 0, ERR_PARAM_RANGE (startVel, or a point's value that is not finite or
+// its step below kPvtMinStep) or ERR_PVT_PERCENT (percent[k] outside
+// 0..100), startVel first and then point by point; percent[0] is not used.
+// count >= 1.
 int32_t PvtCheckPercent(size_t count, const double* p, const double* T, const double* percent, double startVel);
 
 // Runs the table through emit(const PvtChunk&) -> int32_t, chunk by chunk;
