@@ -19,24 +19,10 @@ using dsp::Wire;
 
 namespace {
 
-// Floats a curve type carries after master and slave: Line none; Parab,
-// Percent and Ploy3 vel; Ploy5 vel and acc; Ploy7 vel, acc and jerk.
-int ExtraFloats(int16_t curveType) {
-  switch (curveType) {
-    case CAM_CURVE_LINE: return 0;
-    case CAM_CURVE_PARAB:
-    case CAM_CURVE_PERCENT:
-    case CAM_CURVE_PLOY3: return 1;
-    case CAM_CURVE_PLOY5: return 2;
-    case CAM_CURVE_PLOY7: return 3;
-    default: return -1;
-  }
-}
-
 // Words of one key point in a bulk request: userId (2), curve type (1) and
 // the floats its type carries (4 each); 0 for a type outside 0..5.
 int CamPointWords(int16_t curveType) {
-  const int extra = ExtraFloats(curveType);
+  const int extra = cam::CamExtraFloats(curveType);
   return extra < 0 ? 0 : 2 + 1 + 4 * (2 + extra);
 }
 
@@ -45,7 +31,7 @@ constexpr int kCamFrameWordsMax = DSP_CMD_WORD_MAX - 3;
 
 void PushPoint(DspWords& w, int16_t curveType, const TKeyPointParam& p, uint32_t userId) {
   w.Put<Wire::U32>(userId).Put<Wire::U16>(curveType).Put<Wire::F64>(p.master).Put<Wire::F64>(p.slave);
-  const int extra = ExtraFloats(curveType);
+  const int extra = cam::CamExtraFloats(curveType);
   if (extra >= 1) w.Put<Wire::F64>(p.vel);
   if (extra >= 2) w.Put<Wire::F64>(p.acc);
   if (extra >= 3) w.Put<Wire::F64>(p.jerk);
@@ -54,16 +40,12 @@ void PushPoint(DspWords& w, int16_t curveType, const TKeyPointParam& p, uint32_t
 }  // namespace
 
 bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count) {
-  for (int32_t k = 0; k < count; ++k) {
-    if (ExtraFloats(pCurveType[k]) < 0) return false;
-  }
-  return true;
+  return count <= 0 || std::all_of(pCurveType, pCurveType + count, cam::CamTypeValid);
 }
 
 int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
                      const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID) {
   if (pCurveType == nullptr) return ERR_NULL_ARG;
-  if (!CamCurveTypesValid(pCurveType, count)) return ERR_CAM_CURVE_TYPE;
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pKeyPointParam == nullptr) return ERR_NULL_ARG;
 

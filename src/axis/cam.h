@@ -13,11 +13,11 @@ namespace zor {
 // True when pCurveType[0 .. count-1] are all 0..5 (none to test for count <= 0).
 bool CamCurveTypesValid(const int16_t* pCurveType, int32_t count);
 
-// The raw result: 0, ERR_NULL_ARG (a null curve-type array first, then a
-// null key-point array), ERR_CARD_INDEX, ERR_CAM_CURVE_TYPE, a lock or
-// channel code, or the status of the first request the card refused (the
-// points of the requests before it stay with the card).  pUserID may be
-// null: every userId is then 0.
+// The caller has checked the curve types (CamCurveTypesValid).  The raw
+// result: 0, ERR_NULL_ARG (a null curve-type array first, then a null
+// key-point array), ERR_CARD_INDEX, a lock or channel code, or the status of
+// the first request the card refused (the points of the requests before it
+// stay with the card).  pUserID may be null: every userId is then 0.
 int32_t CamTableData(CardIdx card, uint16_t tableId, int32_t count, const int16_t* pCurveType,
                      const TKeyPointParam* pKeyPointParam, const uint32_t* pUserID);
 

@@ -149,16 +149,19 @@ int32_t CamTableEval(int32_t count, const int16_t* types, const TKeyPointParam* 
 
   const int16_t startType = types[k - 1];
   const int16_t type = types[k];
-  if (!CamTypeValid(startType) || !CamTypeValid(type)) return ERR_CAM_CURVE_TYPE;
+  const int startExtra = CamExtraFloats(startType);
+  const int extra = CamExtraFloats(type);
+  if (startExtra < 0 || extra < 0) return ERR_CAM_CURVE_TYPE;
   const TKeyPointParam& ps = points[k - 1];
   const TKeyPointParam& pe = points[k];
+  // Line and Percent start from the velocity the curve runs with.
   CamPoint s{ps.master, ps.slave, v, 0, 0};
   if (startType != CAM_CURVE_LINE && startType != CAM_CURVE_PERCENT) s.v = ps.vel;
-  if (startType == CAM_CURVE_PLOY5 || startType == CAM_CURVE_PLOY7) s.a = ps.acc;
-  if (startType == CAM_CURVE_PLOY7) s.j = ps.jerk;
+  if (startExtra >= 2) s.a = ps.acc;
+  if (startExtra >= 3) s.j = ps.jerk;
   CamPoint e{pe.master, pe.slave, pe.vel, 0, 0};
-  if (type == CAM_CURVE_PLOY5 || type == CAM_CURVE_PLOY7) e.a = pe.acc;
-  if (type == CAM_CURVE_PLOY7) e.j = pe.jerk;
+  if (extra >= 2) e.a = pe.acc;
+  if (extra >= 3) e.j = pe.jerk;
 
   // Outside 0..100 the split divides by zero (at 200) or leaves the segment.
   if (type == CAM_CURVE_PERCENT && !(0 <= e.v && e.v <= 100)) return ERR_PARAM_RANGE;

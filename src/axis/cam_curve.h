@@ -33,6 +33,20 @@ using CamDist = std::array<double, 4>;
 inline constexpr double kCamMinStep = 1e-6;  // master steps, and the fit tolerances of Parab and Percent
 
 constexpr bool CamTypeValid(int16_t type) { return type >= CAM_CURVE_LINE && type <= CAM_CURVE_PLOY7; }
+// Floats a key point of the type carries after master and slave: Line none;
+// Parab, Percent and Ploy3 vel; Ploy5 vel and acc; Ploy7 vel, acc and jerk.
+// -1 for a type outside 0..5.
+constexpr int CamExtraFloats(int16_t type) {
+  switch (type) {
+    case CAM_CURVE_LINE: return 0;
+    case CAM_CURVE_PARAB:
+    case CAM_CURVE_PERCENT:
+    case CAM_CURVE_PLOY3: return 1;
+    case CAM_CURVE_PLOY5: return 2;
+    case CAM_CURVE_PLOY7: return 3;
+    default: return -1;
+  }
+}
 int CamCurveDegree(int16_t type);
 
 // The split of a velocity change from v to vE over the length L starting at
