@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "words.h"
+
 namespace zor::sim {
 
 namespace {
@@ -51,21 +53,15 @@ constexpr uint16_t kDefaultResource = 64;      // any other type
 constexpr uint16_t kDefaultCycleTime = 1000;   // us
 constexpr uint32_t kDefaultHwBits = 0x5;       // EtherCAT master and local board
 
-bool DefaultDspAnswer(int mailbox, const DspRequest& req, DspAnswer* out) {
-  if (mailbox == 0 && req.command == 0x0030) {  // resource maximum of a type
-    const uint16_t type = req.words.size() > 1 ? req.words[1] : 0;
-    *out = DspAnswer{0, {type == 31 ? kDefaultAxes : kDefaultResource}};
-    return true;
+DspHandler DefaultDspHandler(int mailbox, uint16_t command) {
+  if (mailbox == 0 && command == 0x0030) {  // resource maximum of a type
+    return [](const DspRequest& r) { return DspAnswer{0, {WordAt(r.words, 1) == 31 ? kDefaultAxes : kDefaultResource}}; };
   }
-  if (mailbox == 0 && req.command == 0x0040) {  // motion-processor version
-    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
-    return true;
+  // The motion-processor version, on either mailbox.
+  if ((mailbox == 0 && command == 0x0040) || (mailbox == 1 && command == 0x0232)) {
+    return [](const DspRequest&) { return DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}}; };
   }
-  if (mailbox == 1 && req.command == 0x0232) {  // its version on the second mailbox
-    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
-    return true;
-  }
-  return false;
+  return {};
 }
 
 ArmHandler DefaultArmHandler(uint32_t command) {
@@ -282,6 +278,7 @@ void VirtualCard::ServeDsp(int mb) {
     if (recording_) dspRecords_.push_back(req);
     if (auto it = dspHandlers_[mb].find(req.command); it != dspHandlers_[mb].end()) handler = it->second;
   }
+  if (!handler) handler = DefaultDspHandler(mb, req.command);
   // The card shows "working" only while it holds a request; a request it
   // answers at once goes straight from posted to answered.
   if (fault == DspFault::StayWorking) {
@@ -299,8 +296,6 @@ void VirtualCard::ServeDsp(int mb) {
     answer.status = kBadChecksumStatus;
   } else if (handler) {
     answer = handler(req);
-  } else {
-    DefaultDspAnswer(mb, req, &answer);
   }
   uint16_t* out = dspAnswer_;
   uint32_t outCount = 0;
