@@ -19,6 +19,7 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
+#include "test_paths.h"
 #include "trace/connection.h"
 #include "trace/trace.h"
 #include "trace_monitor.h"
@@ -415,10 +416,9 @@ TEST_F(TraceTest, SwitchesStartOffWhenNoOtherProcessHasThem) {
 
 // The monitor program prints each record with its sender's process id.
 TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
-  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
-  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
-  const std::string program = std::string(bin) + "/zor-trace-monitor";
-  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << program << " not built";
+  const std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
+  if (!built) GTEST_SKIP() << "zor-trace-monitor is not built";
+  const std::string& program = *built;
   const std::string path = monitor.Path() + "2";
   int out[2];
   ASSERT_EQ(pipe(out), 0);
