@@ -80,7 +80,7 @@ void DspExchange(benchmark::State& state, int16_t option) {
   if (!OpenCard(state, option)) return;
   for (auto _ : state) {
     CardLockGuard lock(0, CardMutexSlot::DspCmd);
-    DspCmdStart(0, 0x0030);
+    DspCmdStart(0, 0x0031);  // no default answer on the card: the mailbox alone is timed
     DspCmdPushU16(0, 1);
     DspCmdPushU32(0, 2);
     const uint32_t rc = DspCmdSend(0);

@@ -27,7 +27,7 @@ struct AxisModel {
 void ScriptAxes(VirtualCard& vc) {
   // Per card; the handlers keep it.
   auto shared = std::make_shared<AxisModel>();
-  auto axisOf = [](const DspRequest& r) { return r.words.size() > 1 ? r.words[1] & 63 : 0; };
+  auto axisOf = [](const DspRequest& r) { return WordAt(r.words, 1) & 63; };
   vc.OnDsp(0x1010, [&vc, axisOf, shared, &model = *shared](const DspRequest& r) {  // start a point-to-point move
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
@@ -58,7 +58,7 @@ void ScriptAxes(VirtualCard& vc) {
   auto read = [axisOf, shared, &model = *shared](const DspRequest& r, const double* values) {
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
-    const int count = r.words.size() > 2 ? static_cast<int16_t>(r.words[2]) : 0;
+    const int count = static_cast<int16_t>(WordAt(r.words, 2));
     DspAnswer a;
     for (int k = 0; k < count && ax + k < 64; ++k) PutF64(a.words, values[ax + k]);
     return a;
@@ -293,20 +293,13 @@ void ScriptBoard(VirtualCard& vc) {
 
 }  // namespace
 
-void InstallAxisModel(VirtualCard& card) { ScriptAxes(card); }
-void InstallMotionModel(VirtualCard& card) { ScriptMotion(card); }
-void InstallDemoNetwork(VirtualCard& card) {
-  InstallNetwork(card);
-  InstallSecondNetwork(card);
-}
-void InstallBoardModel(VirtualCard& card) { ScriptBoard(card); }
-
 DemoModels::DemoModels(VirtualCard& card)
     : crd_(std::make_unique<CrdBuffer>(card, 32)), program_(std::make_unique<ProgramCard>(card)) {
-  InstallAxisModel(card);
-  InstallMotionModel(card);
-  InstallDemoNetwork(card);
-  InstallBoardModel(card);
+  ScriptAxes(card);
+  ScriptMotion(card);
+  InstallNetwork(card);
+  InstallSecondNetwork(card);
+  ScriptBoard(card);
   CompPtModel model(card);  // its handlers keep its state
 }
 

@@ -15,20 +15,17 @@ namespace zor::sim {
 class CrdBuffer;
 class ProgramCard;
 
-void InstallAxisModel(VirtualCard& card);
-void InstallMotionModel(VirtualCard& card);
-void InstallDemoNetwork(VirtualCard& card);
-void InstallBoardModel(VirtualCard& card);  // local I/O board
-
-// Every stand-in the demo's sections use, for a card that serves the demo
-// from outside (zor-cardsim); the coordinate-system buffers (32 segments a
-// system) and the card programs live as long as the object.
+// Every stand-in the demo's sections use, for the demo's own card and for
+// the cards zor-cardsim serves; the coordinate-system buffers (32 segments
+// a system) and the card programs live as long as the object.
 class DemoModels {
  public:
   explicit DemoModels(VirtualCard& card);
   ~DemoModels();
   DemoModels(const DemoModels&) = delete;
   DemoModels& operator=(const DemoModels&) = delete;
+
+  CrdBuffer& crd() { return *crd_; }
 
  private:
   std::unique_ptr<CrdBuffer> crd_;

@@ -13,13 +13,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "words.h"
+
 namespace zor::sim {
 
 namespace {
 
 // Arm mailbox fields.
 using namespace bar0::arm;
-constexpr uint32_t kDspWordMax = bar0::dsp::kWordMax;
 
 constexpr auto kPollSleep = std::chrono::microseconds(20);
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
@@ -52,21 +53,15 @@ constexpr uint16_t kDefaultResource = 64;      // any other type
 constexpr uint16_t kDefaultCycleTime = 1000;   // us
 constexpr uint32_t kDefaultHwBits = 0x5;       // EtherCAT master and local board
 
-bool DefaultDspAnswer(int mailbox, const DspRequest& req, DspAnswer* out) {
-  if (mailbox == 0 && req.command == 0x0030) {  // resource maximum of a type
-    const uint16_t type = req.words.size() > 1 ? req.words[1] : 0;
-    *out = DspAnswer{0, {type == 31 ? kDefaultAxes : kDefaultResource}};
-    return true;
+DspHandler DefaultDspHandler(int mailbox, uint16_t command) {
+  if (mailbox == 0 && command == 0x0030) {  // resource maximum of a type
+    return [](const DspRequest& r) { return DspAnswer{0, {WordAt(r.words, 1) == 31 ? kDefaultAxes : kDefaultResource}}; };
   }
-  if (mailbox == 0 && req.command == 0x0040) {  // motion-processor version
-    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
-    return true;
+  // The motion-processor version, on either mailbox.
+  if ((mailbox == 0 && command == 0x0040) || (mailbox == 1 && command == 0x0232)) {
+    return [](const DspRequest&) { return DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}}; };
   }
-  if (mailbox == 1 && req.command == 0x0232) {  // its version on the second mailbox
-    *out = DspAnswer{0, {3, 1, 7, 0, 2025, 8, 14, 0}};
-    return true;
-  }
-  return false;
+  return {};
 }
 
 ArmHandler DefaultArmHandler(uint32_t command) {
@@ -160,7 +155,7 @@ void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
 
 void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
   dspFault_[mailbox & 1] = static_cast<int>(fault);
-  if (fault == DspFault::BusyBeforePost) Write32(kDspMailbox[mailbox & 1], 3);
+  if (fault == DspFault::BusyBeforePost) Write32(kDspMailbox[mailbox & 1], bar0::dsp::kWorking);
 }
 
 void VirtualCard::OnArm(uint32_t command, ArmHandler handler) {
@@ -248,7 +243,7 @@ void VirtualCard::AwaitRounds(int thread, uint64_t n) const {
 void VirtualCard::DspLoop() {
   do {
     for (int mb = 0; mb < 2; ++mb) {
-      if (Read32(kDspMailbox[mb]) != 2) {
+      if (Read32(kDspMailbox[mb]) != bar0::dsp::kPosted) {
         dspHeld_[mb] = false;
       } else if (!dspHeld_[mb] || dspFault_[mb] != static_cast<int>(DspFault::StayPosted)) {
         ServeDsp(mb);
@@ -266,14 +261,14 @@ void VirtualCard::ServeDsp(int mb) {
   const uint32_t base = kDspMailbox[mb];
   std::atomic_thread_fence(std::memory_order_acquire);
   uint16_t head[2];
-  std::memcpy(head, win_ + base + 4, 4);
+  std::memcpy(head, win_ + base + bar0::dsp::kHead, 4);
   const auto count = static_cast<int16_t>(head[0]);
-  const uint32_t n = count < 0 ? 0 : std::min<uint32_t>(static_cast<uint32_t>(count), kDspWordMax);
+  const uint32_t n = count < 0 ? 0 : std::min<uint32_t>(static_cast<uint32_t>(count), bar0::dsp::kWordMax);
   DspRequest& req = dspRequest_;  // reused: no allocation per exchange
   req.mailbox = mb;
   req.words.resize(n);
-  std::memcpy(req.words.data(), win_ + base + 8, 2 * n);
-  req.checksumOk = count >= 0 && count <= static_cast<int16_t>(kDspWordMax) &&
+  std::memcpy(req.words.data(), win_ + base + bar0::dsp::kWords, 2 * n);
+  req.checksumOk = count >= 0 && count <= static_cast<int16_t>(bar0::dsp::kWordMax) &&
                    bar0::dsp::Checksum(head[0], req.words.data(), n) == head[1];
   req.command = n > 0 ? req.words[0] : 0;
 
@@ -283,6 +278,7 @@ void VirtualCard::ServeDsp(int mb) {
     if (recording_) dspRecords_.push_back(req);
     if (auto it = dspHandlers_[mb].find(req.command); it != dspHandlers_[mb].end()) handler = it->second;
   }
+  if (!handler) handler = DefaultDspHandler(mb, req.command);
   // The card shows "working" only while it holds a request; a request it
   // answers at once goes straight from posted to answered.
   if (fault == DspFault::StayWorking) {
@@ -300,21 +296,19 @@ void VirtualCard::ServeDsp(int mb) {
     answer.status = kBadChecksumStatus;
   } else if (handler) {
     answer = handler(req);
-  } else {
-    DefaultDspAnswer(mb, req, &answer);
   }
   uint16_t* out = dspAnswer_;
   uint32_t outCount = 0;
   out[outCount++] = static_cast<uint16_t>(answer.status);
   out[outCount++] = static_cast<uint16_t>(answer.status >> 16);
-  for (size_t i = 0; i < answer.words.size() && outCount < kDspWordMax; ++i) out[outCount++] = answer.words[i];
+  for (size_t i = 0; i < answer.words.size() && outCount < bar0::dsp::kWordMax; ++i) out[outCount++] = answer.words[i];
   if (fault == DspFault::ShortAnswer) outCount = 1;
   const uint16_t countField = fault == DspFault::AnswerCount300 ? 300 : static_cast<uint16_t>(outCount);
   uint16_t checksum = bar0::dsp::Checksum(countField, out, outCount);
   if (fault == DspFault::WrongChecksum) ++checksum;
   const uint16_t answerHead[2] = {countField, checksum};
-  std::memcpy(win_ + base + 8, out, 2 * outCount);
-  std::memcpy(win_ + base + 4, answerHead, 4);
+  std::memcpy(win_ + base + bar0::dsp::kWords, out, 2 * outCount);
+  std::memcpy(win_ + base + bar0::dsp::kHead, answerHead, 4);
   Write32(base, bar0::dsp::kAnswered);  // release: words and head before the state
 }
 

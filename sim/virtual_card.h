@@ -30,7 +30,6 @@ namespace zor::sim {
 inline constexpr uint32_t kWindowSize = bar0::kWindowMin;
 inline constexpr uint32_t kCardNumberOffset = bar0::kCardNumber;
 inline constexpr uint32_t kCompatibilityOffset = bar0::kCompatibility;
-inline constexpr uint32_t kArmMailbox = bar0::arm::kHandshake;
 inline constexpr uint32_t kArmBlock = bar0::arm::kBlock;
 inline constexpr uint32_t kHeartbeatOffset = bar0::kHeartbeat;
 inline constexpr const uint32_t (&kDspMailbox)[2] = bar0::kDspMailbox;
@@ -195,7 +194,7 @@ class VirtualCard {
   std::atomic<uint32_t> armFailStatus_{0};
   bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
   DspRequest dspRequest_;              // Dsp thread only
-  uint16_t dspAnswer_[272] = {};       // Dsp thread only
+  uint16_t dspAnswer_[bar0::dsp::kWordMax] = {};  // Dsp thread only
   std::thread dspThread_;
   std::thread armThread_;
 

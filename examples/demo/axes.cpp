@@ -4,16 +4,11 @@
 #include <cstdio>
 
 #include "demo.h"
-#include "demo_models.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
 void AxesDemo(Demo& demo, int16_t card) {
-  zor::sim::VirtualCard* vc = demo.VirtualCard(card);
-  if (vc != nullptr) zor::sim::InstallAxisModel(*vc);
-
   // Configuration of axes 0 and 1.
   const TMtPara limits{0.0, 500.0, 5000.0, 5000.0, 0.0, 5000.0, 20000.0};
   const TAxAttriPara attri{10, 5, 2000, 1000000, -1000000};

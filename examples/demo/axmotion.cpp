@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "demo.h"
-#include "demo_models.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
@@ -80,8 +78,6 @@ void GearSection(Demo& demo, int16_t card) {
 }
 
 void AxMotionDemo(Demo& demo, int16_t card) {
-  zor::sim::VirtualCard* vc = demo.VirtualCard(card);
-  if (vc != nullptr) zor::sim::InstallMotionModel(*vc);
   PtpsSection(demo, card);
   CamSection(demo, card);
   GearSection(demo, card);

@@ -5,16 +5,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "comppt_model.h"
 #include "demo.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
 void CompPtDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::CompPtModel model(*vc);
-
   // A screw table of 100 points (two chunks), a correction that grows with
   // the travel, a little larger backwards.
   std::vector<int32_t> pos(100), neg(100);

@@ -2,18 +2,16 @@
 // and arcs with a buffered output and a wait, starts, pauses and goes on,
 // and drains its look-ahead window to the card.
 #include <cstdio>
-#include <memory>
 
 #include "crd_buffer.h"
 #include "demo.h"
+#include "demo_models.h"
 #include "zor/zor.h"
 
 namespace {
 
 void CrdDemo(Demo& demo, int16_t card) {
-  // The virtual card's coordinate systems, with room for 32 segments each.
-  std::unique_ptr<zor::sim::CrdBuffer> buffer;
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) buffer = std::make_unique<zor::sim::CrdBuffer>(*vc, 32);
+  zor::sim::DemoModels* models = demo.Models(card);
 
   const uint16_t crd = 0;
   const uint16_t axes[3] = {0, 1, 0xFFFF};
@@ -58,7 +56,7 @@ void CrdDemo(Demo& demo, int16_t card) {
   double end[3] = {};
   demo.Call("ZOR_CrdGetTargetPos(card, 0, end)", ZOR_CrdGetTargetPos(card, crd, end));
   std::printf("  path ends at (%.3f, %.3f)", end[0], end[1]);
-  if (buffer) std::printf(", the card took %llu records", static_cast<unsigned long long>(buffer->Taken(crd)));
+  if (models) std::printf(", the card took %llu records", static_cast<unsigned long long>(models->crd().Taken(crd)));
   std::printf("\n");
   demo.Call("ZOR_CrdDeleteMtSys(card, 0)", ZOR_CrdDeleteMtSys(card, crd));
 }

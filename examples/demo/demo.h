@@ -8,9 +8,9 @@
 //   }
 //   static const DemoSection kAxes(20, "axes", AxesDemo);
 //
-// Sections run in the order of their numbers (cards are 10).  With the
-// virtual card, demo.VirtualCard(card) lets a section script the card's
-// answers before it calls.
+// Sections run in the order of their numbers (cards are 10).  The demo's
+// own virtual card carries every stand-in of sim/demo_models.h from the
+// start, as the cards of zor-cardsim do; demo.Models(card) reaches them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@
 #include "zor/zor.h"
 
 namespace zor::sim {
-class VirtualCard;
+class DemoModels;
 }
 
 class Demo {
@@ -28,11 +28,11 @@ class Demo {
   // result makes the demo exit with 1.
   ApiRtn Call(const char* what, ApiRtn rtn, ApiRtn expected = 0);
   ApiRtn Call(const std::string& what, ApiRtn rtn, ApiRtn expected = 0) { return Call(what.c_str(), rtn, expected); }
-  // The card's stand-in when the demo serves its own virtual card, else null.
-  zor::sim::VirtualCard* VirtualCard(int16_t card);
+  // The card's stand-ins when the demo serves its own virtual card, else null.
+  zor::sim::DemoModels* Models(int16_t card);
 
   bool failed = false;
-  zor::sim::VirtualCard* virtualCards[CARD_NUM_MAX] = {};
+  zor::sim::DemoModels* models[CARD_NUM_MAX] = {};
 };
 
 // printf into a string: call texts that show the axis or card they act on.

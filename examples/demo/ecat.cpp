@@ -4,14 +4,11 @@
 #include <memory>
 
 #include "demo.h"
-#include "demo_models.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
 void EcatDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::InstallDemoNetwork(*vc);
   if (demo.Call("ZOR_ScanCardEcat(card, 5)", ZOR_ScanCardEcat(card, 5)) != 0) return;
   uint32_t status = 0;
   demo.Call("ZOR_GetEcatMasterStsEx(card, &status)", ZOR_GetEcatMasterStsEx(card, &status));

@@ -5,14 +5,11 @@
 #include <memory>
 
 #include "demo.h"
-#include "demo_models.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
 void HEcatDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::InstallDemoNetwork(*vc);
   if (demo.Call("ZOR_H_ScanCardEcat(card, 5)", ZOR_H_ScanCardEcat(card, 5)) != 0) return;
   uint32_t status = 0;
   if (demo.Call("ZOR_H_GetEcatMasterSts(card, &status)", ZOR_H_GetEcatMasterSts(card, &status)) == 0) {

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "demo.h"
-#include "demo_models.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
 
 void LocalIoDemo(Demo& demo, int16_t card) {
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card)) zor::sim::InstallBoardModel(*vc);
-
   // Outputs 0 and 3 on, one at a time, then the whole word.
   demo.Call("ZOR_SetLocalDoBit(card, 0, 1)", ZOR_SetLocalDoBit(card, 0, 1));
   demo.Call("ZOR_SetLocalDoBit(card, 3, 1)", ZOR_SetLocalDoBit(card, 3, 1));

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "demo.h"
+#include "demo_models.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
@@ -63,8 +64,8 @@ std::string Text(const char* format, ...) {
   return text;
 }
 
-zor::sim::VirtualCard* Demo::VirtualCard(int16_t card) {
-  return card >= 0 && card < CARD_NUM_MAX ? virtualCards[card] : nullptr;
+zor::sim::DemoModels* Demo::Models(int16_t card) {
+  return card >= 0 && card < CARD_NUM_MAX ? models[card] : nullptr;
 }
 
 int main(int argc, char** argv) {
@@ -79,11 +80,13 @@ int main(int argc, char** argv) {
   }
   Demo demo;
   std::unique_ptr<zor::sim::DeviceDir> own;
+  std::unique_ptr<zor::sim::DemoModels> ownModels;  // its stand-ins, gone before the card
   const char* dir = std::getenv("ZOR_DEVICE_DIR");
   if (dir == nullptr || dir[0] == 0) {
     own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSetup>{zor::sim::CardSetup{.number = 0}});
     setenv("ZOR_DEVICE_DIR", own->path().c_str(), 1);
-    demo.virtualCards[0] = &own->card(0);
+    ownModels = std::make_unique<zor::sim::DemoModels>(own->card(0));
+    demo.models[0] = ownModels.get();
     std::printf("serving a virtual card in %s\n", own->path().c_str());
   } else {
     std::printf("using the cards in %s\n", dir);

@@ -3,15 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "demo.h"
-#include "program_card.h"
-#include "virtual_card.h"
 #include "zor/zor.h"
 
 namespace {
@@ -25,11 +22,6 @@ const char* const kScript =
     "}\n";
 
 void ProgramDemo(Demo& demo, int16_t card) {
-  static std::unique_ptr<zor::sim::ProgramCard> programCard[CARD_NUM_MAX];
-  if (zor::sim::VirtualCard* vc = demo.VirtualCard(card); vc != nullptr && !programCard[card]) {
-    programCard[card] = std::make_unique<zor::sim::ProgramCard>(*vc);
-  }
-
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::temp_directory_path(ec) /
                                     ("zor-demo-program-" + std::to_string(card) + "-" + std::to_string(getpid()));

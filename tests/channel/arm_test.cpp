@@ -8,6 +8,7 @@
 #include <numeric>
 #include <thread>
 
+#include "arm_frame.h"
 #include "card_fixture.h"
 #include "channel/card.h"
 #include "channel/lock.h"
@@ -27,21 +28,12 @@ std::vector<uint8_t> Pattern(size_t n) {
   return v;
 }
 
-ArmFifoFrame Frame(uint32_t command, uint32_t n, uint32_t bulk = 0, uint8_t* buffer = nullptr) {
-  ArmFifoFrame f{};
-  f.command = command;
-  f.wordCount = n;
-  f.bulkLength = bulk;
-  f.hostBuffer = buffer;
-  return f;
-}
-
 class ArmExchange : public test::CardFixtureModes {};
 
 TEST_P(ArmExchange, PlainCommandClearsTheHeadAndAnswersOverTheDataWords) {
   ScriptArm(0x0605, 0, {0x11, 0x22, 0x33});  // one word more than N - 1: cut
   for (uint32_t off = 0x1004; off < 0x105C; off += 4) Sim().Write32(off, 0xCCCCCCCC);
-  ArmFifoFrame f = Frame(0x0605, 3);
+  ArmFifoFrame f = test::ArmFrame(0x0605, 3);
   f.data[1] = 0xA1;
   f.data[2] = 0xA2;
   ASSERT_EQ(ArmFifoSend(0, &f), 0);
@@ -68,7 +60,7 @@ TEST_P(ArmExchange, PlainCommandClearsTheHeadAndAnswersOverTheDataWords) {
 
 TEST_P(ArmExchange, CardStatusComesBackInDataWordZero) {
   ScriptArm(0x0403, 0x1234, {9});
-  ArmFifoFrame f = Frame(0x0403, 2);
+  ArmFifoFrame f = test::ArmFrame(0x0403, 2);
   ASSERT_EQ(ArmFifoSend(0, &f), 0);
   EXPECT_EQ(f.data[0], 0x1234u);
   EXPECT_EQ(f.data[1], 9u);
@@ -91,7 +83,7 @@ TEST_P(ArmExchange, DownloadGoesInBlocksOfAtMost512Bytes) {
   for (const DownloadCase& c : cases) {
     ClearRecords();
     std::vector<uint8_t> data = Pattern(c.bytes);
-    ArmFifoFrame f = Frame(0x0802, 2, c.bytes, data.data());
+    ArmFifoFrame f = test::ArmFrame(0x0802, 2, c.bytes, data.data());
     f.data[1] = c.bytes;
     ASSERT_EQ(ArmFifoSend(0, &f), 0) << c.bytes;
     const auto reqs = ArmRequests();
@@ -116,7 +108,7 @@ TEST_P(ArmExchange, UploadFillsTheHostBufferAndTellsItsSize) {
   const std::vector<uint8_t> data = Pattern(1300);
   ScriptArmUpload(0x0104, 0, {1300}, data);
   std::vector<uint8_t> in(2000, 0xEE);
-  ArmFifoFrame f = Frame(0x0104, 2, 2000, in.data());
+  ArmFifoFrame f = test::ArmFrame(0x0104, 2, 2000, in.data());
   uint32_t received = 0;
   ASSERT_EQ(ArmFifoSendUpload(0, &f, &received), 0);
   EXPECT_EQ(received, 1300u);
@@ -133,14 +125,14 @@ TEST_P(ArmExchange, UploadOfExactlyTheCapacityAndOfNothing) {
   const std::vector<uint8_t> data = Pattern(1024);
   ScriptArmUpload(0x0104, 0, {}, data);
   std::vector<uint8_t> in(1024);
-  ArmFifoFrame f = Frame(0x0104, 2, 1024, in.data());
+  ArmFifoFrame f = test::ArmFrame(0x0104, 2, 1024, in.data());
   uint32_t received = 0;
   ASSERT_EQ(ArmFifoSendUpload(0, &f, &received), 0);
   EXPECT_EQ(received, 1024u);
   EXPECT_EQ(in, data);
 
   ScriptArmUpload(0x0105, 7, {}, {});
-  f = Frame(0x0105, 2, 1024, in.data());
+  f = test::ArmFrame(0x0105, 2, 1024, in.data());
   ASSERT_EQ(ArmFifoSendUpload(0, &f, &received), 0);  // the card ended without upload data
   EXPECT_EQ(received, 0u);
   EXPECT_EQ(f.data[0], 7u);
@@ -149,7 +141,7 @@ TEST_P(ArmExchange, UploadOfExactlyTheCapacityAndOfNothing) {
 TEST_P(ArmExchange, UploadPastTheCapacityFailsAndWritesNothingPastIt) {
   ScriptArmUpload(0x0104, 0, {}, Pattern(1300));
   std::vector<uint8_t> in(1100, 0xEE);
-  ArmFifoFrame f = Frame(0x0104, 2, 1000, in.data());
+  ArmFifoFrame f = test::ArmFrame(0x0104, 2, 1000, in.data());
   uint32_t received = 99;
   EXPECT_EQ(ArmFifoSendUpload(0, &f, &received), ERR_ARM_FAIL);
   EXPECT_EQ(received, 512u);  // the first block fitted
@@ -163,17 +155,17 @@ TEST_P(ArmExchange, TheCardsWordCountNeverReplacesTheCallers) {
     return sim::ArmAnswer{0, {5, 6}, Pattern(10)};
   });
   std::vector<uint8_t> in(10);
-  ArmFifoFrame f = Frame(0x0104, 2, 10, in.data());
+  ArmFifoFrame f = test::ArmFrame(0x0104, 2, 10, in.data());
   ASSERT_EQ(ArmFifoSendUpload(0, &f), 0);
   EXPECT_EQ(f.wordCount, 2u);
   EXPECT_EQ(f.data[1], 5u);
 }
 
 TEST_P(ArmExchange, RequestsThatCannotBeSentLeaveTheMailboxAlone) {
-  ArmFifoFrame f = Frame(0x0605, 17);
+  ArmFifoFrame f = test::ArmFrame(0x0605, 17);
   EXPECT_EQ(ArmFifoSend(0, &f), ERR_COUNT_RANGE);
   EXPECT_EQ(ArmFifoSendUpload(0, &f), ERR_COUNT_RANGE);
-  f = Frame(0x0802, 2, 100, nullptr);
+  f = test::ArmFrame(0x0802, 2, 100, nullptr);
   EXPECT_EQ(ArmFifoSend(0, &f), ERR_NULL_ARG);
   EXPECT_EQ(ArmFifoSend(0, nullptr), ERR_NULL_ARG);
   EXPECT_TRUE(ArmRequests().empty());
@@ -261,17 +253,17 @@ TEST_P(ArmFaults, EndTheExchangeWithTheirCode) {
   int32_t rc = 0;
   switch (c.kind) {
     case Kind::Plain: {
-      ArmFifoFrame f = Frame(0x0605, 3);
+      ArmFifoFrame f = test::ArmFrame(0x0605, 3);
       rc = ArmFifoSend(0, &f);
       break;
     }
     case Kind::Download: {
-      ArmFifoFrame f = Frame(0x0802, 2, 1300, buffer.data());
+      ArmFifoFrame f = test::ArmFrame(0x0802, 2, 1300, buffer.data());
       rc = ArmFifoSend(0, &f);
       break;
     }
     case Kind::Upload: {
-      ArmFifoFrame f = Frame(0x0104, 2, 2000, buffer.data());
+      ArmFifoFrame f = test::ArmFrame(0x0104, 2, 2000, buffer.data());
       uint32_t received = 0;
       rc = ArmFifoSendUpload(0, &f, &received);
       EXPECT_EQ(received, 0u);
@@ -326,7 +318,7 @@ TEST_F(ArmTime, AHeartbeatThatStandsStillEndsTheWaitAfterOneSecond) {
   Sim().SetHeartbeatRunning(false);
   Sim().SetArmFault(ArmFault::Hold);
   auto clock = UseVirtualTime();
-  ArmFifoFrame f = Frame(0x0605, 3);
+  ArmFifoFrame f = test::ArmFrame(0x0605, 3);
   EXPECT_EQ(ArmFifoSend(0, &f), ERR_ARM_TIMEOUT);
   EXPECT_GE(clock->ticksElapsed(), 1000u);
   EXPECT_LT(clock->ticksElapsed(), 2000u);
@@ -346,7 +338,7 @@ TEST_F(ArmTime, TheTickWrappingAroundDoesNotEndAWaitEarly) {
     if (c->ticksElapsed() >= 3000) card->SetArmFault(ArmFault::None);  // the card finishes now
     card->AwaitRounds(1);
   });
-  ArmFifoFrame f = Frame(0x0605, 3);
+  ArmFifoFrame f = test::ArmFrame(0x0605, 3);
   EXPECT_EQ(ArmFifoSend(0, &f), 0);
   EXPECT_EQ(f.data[1], 77u);
   EXPECT_GE(clock->ticksElapsed(), 3000u);

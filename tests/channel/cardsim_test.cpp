@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "card_fixture.h"
+#include "test_paths.h"
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
@@ -26,47 +27,30 @@ extern char** environ;
 namespace zor {
 namespace {
 
-std::string CardSimPath() {
-  std::string dir;
-  if (const char* d = std::getenv("ZOR_TEST_BIN_DIR")) {
-    dir = d;
-  } else {
-    dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-  }
-  return dir + "/zor-cardsim";
-}
-
-// Runs the program to its end, its errors to /dev/null; the exit status, or -1.
-int RunToEnd(std::vector<std::string> args) {
-  const std::string path = CardSimPath();
-  args.insert(args.begin(), path);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class CardSimProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access(CardSimPath().c_str(), X_OK) != 0) GTEST_SKIP() << "zor-cardsim is not built";
-    char pattern[] = "/tmp/zor-cardsim-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    dir_ = root_ + "/cards";
+    std::optional<std::string> built = test::BuiltProgram("zor-cardsim");
+    if (!built) GTEST_SKIP() << "zor-cardsim is not built";
+    cardsim_ = *built;
   }
-  void TearDown() override {
-    Stop();
-    if (!root_.empty()) std::filesystem::remove_all(root_);
+  void TearDown() override { Stop(); }
+  // Runs the program to its end, its errors to /dev/null; the exit status, or -1.
+  int RunToEnd(std::vector<std::string> args) const {
+    args.insert(args.begin(), cardsim_);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, cardsim_.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   // Starts the program and waits for its first line: it serves from then on.
@@ -77,12 +61,11 @@ class CardSimProcess : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string path = CardSimPath();
-    args.insert(args.begin(), path);
+    args.insert(args.begin(), cardsim_);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawn(&pid_, cardsim_.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     FILE* in = fdopen(out[0], "r");
@@ -100,8 +83,10 @@ class CardSimProcess : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string root_;
-  std::string dir_;
+  std::string cardsim_;
+  test::TempDir temp_{"zor-cardsim-test"};
+  const std::string root_ = temp_.path();
+  const std::string dir_ = root_ + "/cards";
   pid_t pid_ = -1;
 };
 
@@ -177,10 +162,9 @@ TEST_F(CardSimProcess, AnswersTheOpenVersionsAndClockByItself) {
 
 // The demo passes against two cards that zor-cardsim serves.
 TEST_F(CardSimProcess, TheDemoPassesAgainstIt) {
-  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
-  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
-  const std::string demo = std::string(bin) + "/demo";
-  if (access(demo.c_str(), X_OK) != 0) GTEST_SKIP() << demo << " not built";
+  const std::optional<std::string> built = test::BuiltProgram("demo");
+  if (!built) GTEST_SKIP() << "the demo is not built";
+  const std::string& demo = *built;
   Start({"--dir", dir_, "--cards", "0,1"});
   const std::string command = "ZOR_DEVICE_DIR='" + dir_ + "' '" + demo + "' > '" + root_ + "/demo.out' 2>&1";
   const int status = std::system(command.c_str());

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "card_fixture.h"
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/dsp.h"
@@ -28,10 +27,7 @@ struct SlotOps {
 // Test names and parameter listings show the case, not its bytes.
 [[maybe_unused]] void PrintTo(const SlotOps& c, std::ostream* os) { *os << c.name; }
 
-class LockOps : public ::testing::TestWithParam<SlotOps> {
- protected:
-  void SetUp() override { test::UsePrivateCardMutexes(); }
-};
+class LockOps : public ::testing::TestWithParam<SlotOps> {};
 
 TEST_P(LockOps, LockIsReentrantAndAStrangersUnlockFails) {
   const SlotOps& s = GetParam();
@@ -67,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CardMutexes, CardIndexOutsideTheTable) {
-  test::UsePrivateCardMutexes();
   EXPECT_EQ(CardMutexOpen(4), ERR_CARD_INDEX);
   EXPECT_EQ(CardMutexOpen(-1), ERR_CARD_INDEX);
   EXPECT_EQ(CardMutexClose(4), ERR_CARD_INDEX);
@@ -75,7 +70,6 @@ TEST(CardMutexes, CardIndexOutsideTheTable) {
 }
 
 TEST(CardMutexes, GuardsNest) {
-  test::UsePrivateCardMutexes();
   CardLockGuard outer(1, CardMutexSlot::ArmFifo);
   ASSERT_EQ(outer.code(), 0);
   {
@@ -92,7 +86,6 @@ TEST(CardMutexes, GuardsNest) {
 class CardMutexProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::UsePrivateCardMutexes();  // inherited by the child, which opens the same names
     void* p = mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(p, MAP_FAILED);
     counter_ = static_cast<volatile long*>(p);
@@ -146,7 +139,6 @@ TEST_F(CardMutexProcesses, AHolderThatDiedLeavesTheMutexToTheNext) {
 }
 
 TEST(CardState, AfterLoadEveryChannelFindsTheCardClosed) {
-  test::UsePrivateCardMutexes();
   CardStateResetForTest();
   ArmFifoFrame frame{};
   uint8_t buf[4];

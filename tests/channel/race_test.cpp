@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "arm_frame.h"
 #include "card_fixture.h"
 #include "channel/arm.h"
 #include "channel/card.h"
@@ -101,15 +102,6 @@ TEST_P(CloseRace, EnumerationBesideOpenCloseAndReads) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloseRace, test::kBothModes);
 
-ArmFifoFrame Frame(uint32_t command, uint32_t n, uint32_t bulk = 0, uint8_t* buffer = nullptr) {
-  ArmFifoFrame f{};
-  f.command = command;
-  f.wordCount = n;
-  f.bulkLength = bulk;
-  f.hostBuffer = buffer;
-  return f;
-}
-
 class AbandonedArm : public test::CardFixture {
  protected:
   // A plain request under the Arm mailbox mutex, as the exports send it.
@@ -117,6 +109,16 @@ class AbandonedArm : public test::CardFixture {
     CardLockGuard lock(0, CardMutexSlot::ArmFifo);
     if (lock.code() != 0) return lock.code();
     return ArmFifoSend(0, f);
+  }
+  // Send while the card holds its answers; it lets go 100 ms later.
+  int32_t SendWhileHeld(ArmFifoFrame* f) {
+    std::thread release([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      Sim().SetArmFault(sim::ArmFault::None);
+    });
+    const int32_t rc = Send(f);
+    release.join();
+    return rc;
   }
 };
 
@@ -126,7 +128,7 @@ TEST_F(AbandonedArm, TakerOfAKilledHoldersMutexGetsItsOwnAnswer) {
   Sim().SetArmFault(sim::ArmFault::Hold);  // the card holds the first answer
   const pid_t pid = fork();
   if (pid == 0) {
-    ArmFifoFrame f = Frame(0x0A01, 3);
+    ArmFifoFrame f = test::ArmFrame(0x0A01, 3);
     Send(&f);
     _exit(0);
   }
@@ -137,20 +139,14 @@ TEST_F(AbandonedArm, TakerOfAKilledHoldersMutexGetsItsOwnAnswer) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   // The dead holder's answer arrives while the taker is at the mailbox.
-  std::thread release([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Sim().SetArmFault(sim::ArmFault::None);
-  });
-  ArmFifoFrame f = Frame(0x0B02, 3);
-  const int32_t rc = Send(&f);
-  release.join();
-  EXPECT_EQ(rc, 0);
+  ArmFifoFrame f = test::ArmFrame(0x0B02, 3);
+  EXPECT_EQ(SendWhileHeld(&f), 0);
   EXPECT_THAT(std::vector<uint32_t>(f.data, f.data + 3), ElementsAre(0u, 0xB1u, 0xB2u));
   const auto reqs = ArmRequests();
   ASSERT_EQ(reqs.size(), 2u);
   EXPECT_EQ(reqs[1].command, 0x0B02u);
 
-  ArmFifoFrame next = Frame(0x0B02, 2);
+  ArmFifoFrame next = test::ArmFrame(0x0B02, 2);
   EXPECT_EQ(Send(&next), 0);
   EXPECT_EQ(next.data[1], 0xB1u);
 }
@@ -167,7 +163,7 @@ TEST_F(AbandonedArm, AbandonedUploadIsDrainedBeforeTheNextExchange) {
   // upload, the card still has two blocks to send.
   Sim().SetArmFault(sim::ArmFault::UploadBlockTooLong);
   std::vector<uint8_t> buffer(2048, 0);
-  ArmFifoFrame first = Frame(0x0C01, 1, static_cast<uint32_t>(buffer.size()), buffer.data());
+  ArmFifoFrame first = test::ArmFrame(0x0C01, 1, static_cast<uint32_t>(buffer.size()), buffer.data());
   {
     CardLockGuard lock(0, CardMutexSlot::ArmFifo);
     EXPECT_EQ(ArmFifoSendUpload(0, &first), ERR_ARM_FAIL);
@@ -175,7 +171,7 @@ TEST_F(AbandonedArm, AbandonedUploadIsDrainedBeforeTheNextExchange) {
   Sim().SetArmFault(sim::ArmFault::None);
 
   std::vector<uint8_t> got(2048, 0);
-  ArmFifoFrame read = Frame(0x0C02, 2, static_cast<uint32_t>(got.size()), got.data());
+  ArmFifoFrame read = test::ArmFrame(0x0C02, 2, static_cast<uint32_t>(got.size()), got.data());
   uint32_t received = 0;
   {
     CardLockGuard lock(0, CardMutexSlot::ArmFifo);
@@ -185,7 +181,7 @@ TEST_F(AbandonedArm, AbandonedUploadIsDrainedBeforeTheNextExchange) {
   EXPECT_THAT(std::vector<uint8_t>(got.begin(), got.begin() + received), ElementsAreArray(mine));
   EXPECT_EQ(read.data[1], 0x77u);
 
-  ArmFifoFrame plain = Frame(0x0C03, 2);
+  ArmFifoFrame plain = test::ArmFrame(0x0C03, 2);
   EXPECT_EQ(Send(&plain), 0);
   EXPECT_EQ(plain.data[1], 0x33u);
 }
@@ -196,17 +192,11 @@ TEST_F(AbandonedArm, ATimedOutExchangeLeavesNoAnswerForTheNext) {
   Sim().SetArmFault(sim::ArmFault::Hold);
   {
     auto clock = UseVirtualTime();
-    ArmFifoFrame f = Frame(0x0D01, 2);
+    ArmFifoFrame f = test::ArmFrame(0x0D01, 2);
     EXPECT_EQ(Send(&f), ERR_ARM_TIMEOUT);
   }
-  std::thread release([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Sim().SetArmFault(sim::ArmFault::None);
-  });
-  ArmFifoFrame f = Frame(0x0D02, 2);
-  const int32_t rc = Send(&f);
-  release.join();
-  EXPECT_EQ(rc, 0);
+  ArmFifoFrame f = test::ArmFrame(0x0D02, 2);
+  EXPECT_EQ(SendWhileHeld(&f), 0);
   EXPECT_EQ(f.data[1], 0xD2u);
 }
 

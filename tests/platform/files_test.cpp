@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "test_paths.h"
 
 namespace zor::platform {
 namespace {
@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zor-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void Put(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
   std::string Get(const std::string& name) const {
@@ -43,7 +36,8 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"zor-files"};
+  const fs::path dir_{temp_.path()};
 };
 
 TEST_F(FilesTest, ReadsARegularFileAndALinkToOne) {

@@ -2,11 +2,9 @@
 // table: identifier and command typed in from the card's command list, the
 // call with one pointer left out on request, the trace side and the record
 // expected when the card answers status 0x10005.
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "channel/lock.h"
 #include "platform/clock.h"
 #include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -346,8 +345,7 @@ TEST_F(ProgramExportSweep, TableHoldsEveryExportOnce) {
 // Card 4 and -1, and each pointer left out: the code, nothing sent, no mutex
 // taken (another thread holds it meanwhile).
 TEST_F(ProgramExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  LockHolder holder({CardMutexSlot::DspCmd});
-  auto done = std::async(std::launch::async, [] {
+  const auto wrongs = WithLocksHeld({CardMutexSlot::DspCmd}, [] {
     std::vector<std::string> wrong;
     for (const Export& e : Exports()) {
       for (int16_t card : {int16_t{4}, int16_t{-1}}) {
@@ -361,10 +359,8 @@ TEST_F(ProgramExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
     }
     return wrong;
   });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for the mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  ASSERT_TRUE(wrongs.has_value()) << "a call waited for the mutex";
+  EXPECT_THAT(*wrongs, ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
 }
 
@@ -387,15 +383,12 @@ TEST_F(ProgramExportSweep, CardStatusKeepsOutputs) {
   }
 }
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
-
 class ProgramTrace : public ProgramExportSweep {
  protected:
   void SetUp() override {
     ProgramExportSweep::SetUp();
     platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
+    hooks.localTime = FixedTraceTime;
     platform::SetClockHooks(&hooks);
     for (const Export& e : Exports()) {
       if (e.command != 0) ScriptDsp(e.command, 0x00010005);
@@ -422,7 +415,7 @@ TEST_F(ProgramTrace, EveryRecord) {
   for (int g : {kListGroup, kEventGroup, kProgGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), 1);
   for (const Export& e : Exports()) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(RecordOf(e), std::string("ERROR  ") + kStamp + e.record);
+    EXPECT_EQ(RecordOf(e), std::string("ERROR  ") + kTraceStamp + e.record);
   }
 }
 

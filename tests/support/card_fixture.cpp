@@ -6,16 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
-#include "channel/lock.h"
 #include "platform/clock.h"
-#include "platform/named_mutex.h"
-#include "namespace/test_namespace.h"
 
 namespace zor::test {
 
@@ -72,18 +68,6 @@ void VirtualSleep(uint32_t ms) {
 
 }  // namespace
 
-void UsePrivateCardMutexes() {
-  // Test programs have their namespace from before the library's attach on
-  // (namespace/test_namespace.cpp); the handles need reopening only when it
-  // is set only now.
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (UseOwnNamespace()) {
-      for (int16_t c = 0; c < CARD_NUM_MAX; ++c) CardMutexOpen(c);
-    }
-  });
-}
-
 // ---------------------------------------------------------------- Words
 
 Words& Words::u16(uint16_t v) {
@@ -134,7 +118,6 @@ void VirtualClock::OnTickRead(std::function<void(uint32_t)> callback) { g_clock-
 // ---------------------------------------------------------------- fixture
 
 void CardFixture::SetUp() {
-  UsePrivateCardMutexes();
   config_ = Config();
   devices_ = std::make_unique<sim::DeviceDir>(config_.cards);
   savedDeviceDir_ = SwapDeviceDir(devices_->path());
@@ -207,7 +190,6 @@ std::unique_ptr<VirtualClock> CardFixture::UseVirtualTime(const VirtualClock::Op
 // ---------------------------------------------------------------- ScopedDeviceDir
 
 ScopedDeviceDir::ScopedDeviceDir(const std::string& path) : saved_(SwapDeviceDir(path)) {
-  UsePrivateCardMutexes();
   CardStateResetForTest();
 }
 

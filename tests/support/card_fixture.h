@@ -133,16 +133,6 @@ class CardFixtureModes : public CardFixture, public ::testing::WithParamInterfac
 
 inline const auto kBothModes = ::testing::Values(int16_t{1}, int16_t{4});
 
-// Card mutexes of this test process alone.  They are named per user, so test
-// programs and the test cases that ctest runs side by side would otherwise
-// all share cards 0..3's mutexes, and one holder stalls every other process.
-// Each test program sets its namespace before the library's attach (see
-// namespace/test_namespace.h); should it not be set yet, sets it, reopens
-// the handles of cards 0..3 under it and removes its objects at exit.  Forked and spawned children inherit the namespace, so multi-process
-// tests still meet on the same mutexes.  Once per process; CardFixture and
-// ScopedDeviceDir call it.
-void UsePrivateCardMutexes();
-
 // Points ZOR_DEVICE_DIR somewhere for a scope and resets the library's card
 // state on both ends (for tests that build their own device directories).
 class ScopedDeviceDir {

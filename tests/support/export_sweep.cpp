@@ -1,12 +1,11 @@
 #include "export_sweep.h"
 
-#include <chrono>
 #include <cstring>
-#include <future>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "channel/card_protocol.h"
 #include "lock_holder.h"
 
 namespace zor::test {
@@ -31,13 +30,12 @@ void ExportSweep::SetUp() {
 }
 
 void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slots) {
-  LockHolder holder(std::move(slots));
   const std::vector<SweepExport>& all = Table();
-  auto done = std::async(std::launch::async, [&all] {
+  const auto wrongs = WithLocksHeld(std::move(slots), [&all] {
     std::vector<std::string> wrong;
     for (const SweepExport& e : all) {
-      const ApiRtn cardIndex = (uint32_t{e.id} << 16) | ERR_CARD_INDEX;
-      const ApiRtn nullArg = (uint32_t{e.id} << 16) | ERR_NULL_ARG;
+      const ApiRtn cardIndex = Rtn(e.id, ERR_CARD_INDEX);
+      const ApiRtn nullArg = Rtn(e.id, ERR_NULL_ARG);
       for (int16_t card : {int16_t{4}, int16_t{-1}}) {
         if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
         const ApiRtn first = e.nullFirst ? nullArg : cardIndex;
@@ -49,10 +47,8 @@ void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slo
     }
     return wrong;
   });
-  const bool returned = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-  holder.Release();
-  ASSERT_TRUE(returned) << "a call waited for a mutex";
-  EXPECT_THAT(done.get(), ::testing::IsEmpty());
+  ASSERT_TRUE(wrongs.has_value()) << "a call waited for a mutex";
+  EXPECT_THAT(*wrongs, ::testing::IsEmpty());
   EXPECT_TRUE(DspRequests(0).empty());
   EXPECT_TRUE(DspRequests(1).empty());
   EXPECT_TRUE(ArmRequests().empty());
@@ -69,7 +65,7 @@ void ExportSweep::ExpectCardStatusKeepsOutputs(uint16_t fill) {
       ScriptDsp(e.command, status, std::vector<uint16_t>(270, fill));
       InitOutputs();
       std::memcpy(before.data(), out.data, out.size);
-      EXPECT_EQ(e.call(0, -1), (uint32_t{e.id} << 16) | (status & 0xFFFFu));
+      EXPECT_EQ(e.call(0, -1), Rtn(e.id, status));
       EXPECT_EQ(std::memcmp(before.data(), out.data, out.size), 0);
     }
   }
@@ -133,9 +129,7 @@ void ExportSweep::ExpectGetSideOnlyWithItsGroup(const std::vector<int>& settings
 }
 
 uint16_t MailboxChecksum(const std::vector<uint16_t>& words) {
-  uint32_t sum = static_cast<uint32_t>(words.size());
-  for (uint16_t w : words) sum += w;
-  return static_cast<uint16_t>(sum);
+  return bar0::dsp::Checksum(static_cast<uint16_t>(words.size()), words.data(), static_cast<uint32_t>(words.size()));
 }
 
 void RequestSweep::ExpectEveryRequest(const std::vector<RequestCase>& cases) {

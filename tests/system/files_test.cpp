@@ -1,7 +1,6 @@
 // The file side of the transfers: reading a download whole, writing an
 // upload through a temporary name.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "system/sys.h"
+#include "test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +16,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zor-sysfiles-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -35,7 +28,8 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  zor::test::TempDir temp_{"zor-sysfiles"};
+  const fs::path dir_{temp_.path()};
 };
 
 TEST_F(FilesTest, DownloadFileIsReadWholeAndPaddedWithZeros) {

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 
 #include "monitor_server.h"
 #include "platform/socket_unix.h"
+#include "test_paths.h"
 
 extern char** environ;
 
@@ -28,14 +28,6 @@ using ::testing::HasSubstr;
 
 class MonitorPath : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zor-monitor-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/hook";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // Sends one record from this process and lets server take it.
   static std::vector<std::string> SendAndReceive(platform::UnixStreamServer& server, const std::string& path) {
     const int fd = platform::UnixStreamConnect(path);
@@ -51,8 +43,9 @@ class MonitorPath : public ::testing::Test {
     return got;
   }
 
-  std::string dir_;
-  std::string path_;
+  test::TempDir temp_{"zor-monitor-test"};
+  const std::string dir_ = temp_.path();
+  const std::string path_ = dir_ + "/hook";
 };
 
 TEST_F(MonitorPath, ASecondMonitorIsRefusedAndTheFirstKeepsReceiving) {
@@ -85,10 +78,9 @@ TEST_F(MonitorPath, ASocketLeftBehindIsTakenOver) {
 
 // The program says why and ends with a nonzero status.
 TEST_F(MonitorPath, TheProgramRefusesToStartWhileAnotherListens) {
-  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
-  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
-  std::string program = std::string(bin) + "/zor-trace-monitor";
-  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << program << " not built";
+  std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
+  if (!built) GTEST_SKIP() << "zor-trace-monitor is not built";
+  std::string program = *built;
   platform::UnixStreamServer first;
   ASSERT_EQ(first.Listen(path_), "");
 

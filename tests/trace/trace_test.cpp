@@ -19,9 +19,11 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
+#include "test_paths.h"
 #include "trace/connection.h"
 #include "trace/trace.h"
 #include "trace_monitor.h"
+#include "trace_session.h"
 #include "zor/zor.h"
 
 namespace zor {
@@ -30,14 +32,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-platform::LocalTime FixedTime() { return {2024, 3, 7, 9, 5, 2, 45}; }
-constexpr const char* kStamp = "[2024-3-7]9:5:2:45  ";
+using test::kTraceStamp;
 
 class TraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ClockHooks hooks;
-    hooks.localTime = FixedTime;
+    hooks.localTime = test::FixedTraceTime;
     platform::SetClockHooks(&hooks);
   }
   void TearDown() override { platform::SetClockHooks(nullptr); }
@@ -86,14 +87,14 @@ TEST_F(TraceTest, RecordLayoutWithAndWithoutError) {
   ZOR_HookGetApiGroup(9, 1);
   uint16_t value = 7;
   EXPECT_EQ(TestGetValue(0, ERR_CARD_NO_INTERFACE, &value), 0x04058004u);
-  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kStamp + "pValue = 7;\nZOR_TestGetValue(cardIndex=0,&pValue);rtn = 0x8004\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kTraceStamp + "pValue = 7;\nZOR_TestGetValue(cardIndex=0,&pValue);rtn = 0x8004\n\n");
 
   // A status whose low half is 0: no "ERROR  ", rtn 0x0, though the result is not 0.
   EXPECT_EQ(TestSetValue(2, 0x10000, -5), 0x04060000u);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=2,value=-5);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=2,value=-5);rtn = 0x0\n\n");
 
   EXPECT_EQ(TestSetValue(3, 0, 1), 0u);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_TestSetValue(cardIndex=3,value=1);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=3,value=1);rtn = 0x0\n\n");
 }
 
 TEST_F(TraceTest, ValueLineFormats) {
@@ -140,7 +141,7 @@ TEST_F(TraceTest, ValueLineFormats) {
       tv::Ints("pEmpty", dirs, 0),      // count 0: no line
   };
   EXPECT_EQ(TraceRecord(kTraceAlways, 0, lines, "ZOR_T(cardIndex=%d);rtn = 0x%X\n\n", int16_t{1}), 1);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) +
+  EXPECT_EQ(monitor.TakeOne(), std::string(kTraceStamp) +
                         "pSpace = 4464;\n"
                         "pU = 65535;\n"
                         "pB = 200;\n"
@@ -172,7 +173,7 @@ TEST_F(TraceTest, CallTextConversionsGetTheirCTypes) {
   TraceRecord(kTraceAlways, 0x12345678, {},
               "ZOR_C(a=%ld,b=%lu,c=%hhu,d=%d,e=%lf,f=%u,g=%s,h=%lld,i=%x,%%);rtn = 0x%X\n\n", int32_t{-7},
               uint32_t{4000000000u}, 300, uint32_t{0xFFFFFFFFu}, 0.5f, int16_t{-1}, "all", int64_t{-1}, 255);
-  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kStamp +
+  EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kTraceStamp +
                         "ZOR_C(a=-7,b=4000000000,c=44,d=-1,e=0.500000,f=4294967295,g=all,h=-1,i=ff,%);rtn = 0x5678\n\n");
 }
 
@@ -262,7 +263,7 @@ TEST_F(TraceTest, NoMonitorWritesNothingAndTheNextCallTriesAgain) {
   EXPECT_EQ(platform::TraceSwitchesShared().connected.load(), 0);
   setenv("ZOR_TRACE_PIPE", path.c_str(), 1);
   EXPECT_EQ(TraceRecord(kTraceAlways, 0, {}, "ZOR_B();rtn = 0x%X\n\n"), 1);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_B();rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kTraceStamp) + "ZOR_B();rtn = 0x0\n\n");
 }
 
 TEST_F(TraceTest, ReconnectsAfterHookOffAndOn) {
@@ -314,7 +315,7 @@ TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {
   std::string path(9000, 'a');
   TraceRecord(kTraceAlways, 0, {tv::String("pathName", path.c_str())}, "ZOR_Load(cardIndex=%d,&pathName);rtn = 0x%X\n\n",
               1);
-  EXPECT_EQ(monitor.TakeOne(), std::string(kStamp) + "ZOR_Load(cardIndex=1,&pathName);rtn = 0x0\n\n");
+  EXPECT_EQ(monitor.TakeOne(), std::string(kTraceStamp) + "ZOR_Load(cardIndex=1,&pathName);rtn = 0x0\n\n");
 }
 
 // Children made by fork, each sending records of its own while the parent
@@ -356,7 +357,7 @@ TEST_F(TraceTest, SeveralProcessesTraceAtOnce) {
     }
     int c = rec.pid == kids[0] ? 0 : rec.pid == kids[1] ? 1 : -1;
     ASSERT_GE(c, 0) << "record from an unknown process " << rec.pid;
-    std::string expected = kStamp;
+    std::string expected = kTraceStamp;
     for (int i = 0; i < 600; ++i) expected += "pV = " + std::to_string(c + 1) + ";\n";
     expected += "ZOR_Child(child=" + std::to_string(c) + ",record=" + std::to_string(next[c]++) + ");rtn = 0x0\n\n";
     EXPECT_EQ(rec.text, expected);
@@ -415,10 +416,9 @@ TEST_F(TraceTest, SwitchesStartOffWhenNoOtherProcessHasThem) {
 
 // The monitor program prints each record with its sender's process id.
 TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
-  const char* bin = std::getenv("ZOR_TEST_BIN_DIR");
-  if (bin == nullptr) GTEST_SKIP() << "ZOR_TEST_BIN_DIR not set";
-  const std::string program = std::string(bin) + "/zor-trace-monitor";
-  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << program << " not built";
+  const std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
+  if (!built) GTEST_SKIP() << "zor-trace-monitor is not built";
+  const std::string& program = *built;
   const std::string path = monitor.Path() + "2";
   int out[2];
   ASSERT_EQ(pipe(out), 0);
@@ -442,7 +442,7 @@ TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   }
   ASSERT_TRUE(written);
   std::string got;
-  const std::string want = "[" + std::to_string(getpid()) + "] ERROR  " + kStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
+  const std::string want = "[" + std::to_string(getpid()) + "] ERROR  " + kTraceStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
   char buf[512];
   while (got.find(want) == std::string::npos) {
     pollfd pfd{out[0], POLLIN, 0};

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/named_mutex.h"
-#include "test_namespace.h"
 
 namespace {
 
@@ -38,19 +37,15 @@ void RemoveOwnNamespace() {
   for (const std::string& name : names) shm_unlink(("/" + name).c_str());
 }
 
-__attribute__((constructor(200))) void AtLoad() { zor::test::UseOwnNamespace(); }
-
-}  // namespace
-
-namespace zor::test {
-
-bool UseOwnNamespace() {
-  if (std::getenv("ZOR_MUTEX_NAMESPACE") != nullptr) return false;
+// Unless $ZOR_MUTEX_NAMESPACE is already set (a parent test process shares
+// its namespace with its children that way), sets it to one of this process
+// and removes the objects of that namespace at exit.
+__attribute__((constructor(200))) void AtLoad() {
+  if (std::getenv("ZOR_MUTEX_NAMESPACE") != nullptr) return;
   setenv("ZOR_MUTEX_NAMESPACE", ("test-" + std::to_string(getpid())).c_str(), 1);
-  std::snprintf(g_ownPrefix, sizeof g_ownPrefix, "%s", platform::SharedObjectName("").c_str() + 1);
+  std::snprintf(g_ownPrefix, sizeof g_ownPrefix, "%s", zor::platform::SharedObjectName("").c_str() + 1);
   g_ownPid = getpid();
   std::atexit(RemoveOwnNamespace);
-  return true;
 }
 
-}  // namespace zor::test
+}  // namespace
