@@ -250,7 +250,7 @@ int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
   if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
   // Read, change and write back under one hold of the mailbox, so that no
   // other writer of the byte comes between.
-  CardLockGuard lock(card, m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   uint8_t old = 0;
   if (const int32_t rc = EcatReadProcessImage(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;

@@ -12,19 +12,11 @@
 
 namespace zor {
 
-namespace {
-
-CardMutexSlot DspSlot(const EcatMaster& m) {
-  return m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd;
-}
-
-}  // namespace
-
 int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
                        std::span<uint16_t> answer) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (1 + words.size() > DSP_CMD_WORD_MAX || answer.size() + 2 > DSP_CMD_WORD_MAX) return ERR_COUNT_RANGE;
-  CardLockGuard lock(card, DspSlot(m));
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   DspStart(m.dsp, card, command);
   for (const uint16_t w : words) DspPushU16(m.dsp, card, w);
@@ -58,7 +50,7 @@ int32_t EcatDspReset(const EcatMaster& m, int16_t card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   // The planner is cleared while the mailbox is still held, so no segment
   // request of another thread comes between the reset and the clear.
-  CardLockGuard lock(card, DspSlot(m));
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   const int32_t rc = EcatDspRequest(m, card, m.dspReset, {});
   if (rc == 0 && m.resetClearsPlanner) CrdPlanClearCard(card);
