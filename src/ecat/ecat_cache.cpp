@@ -268,13 +268,16 @@ void EcatCacheClear(const EcatMaster& m, int16_t card) {
 int32_t EcatCacheLoad(const EcatMaster& m, int16_t card, const TEcatInfo** out) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (out == nullptr) return ERR_NULL_ARG;
-  if (!EcatCacheLoaded(m, card)) {
-    const int32_t rc = EcatGetInfo(m, card, &EcatCacheRecord(m, card));
-    if (rc != 0) return rc;
-    EcatCacheMarkLoaded(m, card);
-  }
-  *out = &EcatCacheRecord(m, card);
-  return 0;
+  // One slot lookup: readers of the cyclic path come here for every call.
+  return WithSlot(m, card, [&](auto& s) -> int32_t {
+    if (!s.loaded) {
+      const int32_t rc = EcatGetInfo(m, card, &s.info);
+      if (rc != 0) return rc;
+      s.loaded = true;
+    }
+    *out = &s.info;
+    return 0;
+  });
 }
 
 // ---- readers ---------------------------------------------------------------------------

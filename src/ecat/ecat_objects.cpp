@@ -177,20 +177,9 @@ int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_
 namespace {
 
 // The configuration, loaded when needed, and the slave's layout.
-int32_t SlaveOf(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* v) {
-  EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(m, card, &net); rc != 0) return rc;
-  return EcatLookupSlave(m, card, slave, v) ? 0 : ERR_SLAVE_INDEX;
-}
-
-// First entry of the list with index and subIndex.
-bool FindPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t count, uint16_t index,
-             uint16_t subIndex, EcatPdoView* out) {
-  for (uint16_t k = 0; k < count; ++k) {
-    if (EcatLookupPdo(m, card, slave, dir, k, out) && out->index == index && out->subIndex == subIndex) return true;
-  }
-  *out = {};
-  return false;
+int32_t SlaveOf(const EcatMaster& m, int16_t card, int16_t slave, EcatNetView* net, EcatSlaveView* v) {
+  if (const int32_t rc = EcatLookupNet(m, card, net); rc != 0) return rc;
+  return EcatLookupSlave(*net, slave, v) ? 0 : ERR_SLAVE_INDEX;
 }
 
 // The slave's first byte in the image, and an entry's byte.
@@ -208,14 +197,15 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
                             uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
   ImageArea area = ImageArea::Tx;
   // An input entry with no place in the image hides the output entry of the same object.
-  bool found = FindPdo(m, card, slave, PdoDir::Tx, v.txPdoCnt, index, subIndex, &e) && e.bitOffset >= 0;
+  bool found = EcatLookupPdo(net, slave, PdoDir::Tx, index, subIndex, &e) && e.bitOffset >= 0;
   if (!found) {
-    found = FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e);
+    found = EcatLookupPdo(net, slave, PdoDir::Rx, index, subIndex, &e);
     area = ImageArea::Rx;
   }
   if (!found || e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
@@ -236,10 +226,11 @@ int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
                             const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
-  if (!FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+  if (!EcatLookupPdo(net, slave, PdoDir::Rx, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   if (e.dataType != 7 && e.dataType != 8) return ERR_PDO_TYPE;
   if (e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
   const int b = e.bitOffset % 8;
@@ -279,13 +270,14 @@ int32_t EcatGetSlavePdoEntry(int16_t card, int16_t slave, uint16_t index, uint16
                              uint16_t* pBitOffset, uint16_t* pBitLength, uint16_t* pDir) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pDataType == nullptr || pBitOffset == nullptr || pBitLength == nullptr || pDir == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(kEcatMaster1, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(kEcatMaster1, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
   PdoDir dir = PdoDir::Rx;
-  if (!FindPdo(kEcatMaster1, card, slave, dir, v.rxPdoCnt, index, subIndex, &e)) {
+  if (!EcatLookupPdo(net, slave, dir, index, subIndex, &e)) {
     dir = PdoDir::Tx;
-    if (!FindPdo(kEcatMaster1, card, slave, dir, v.txPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+    if (!EcatLookupPdo(net, slave, dir, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   }
   *pDataType = e.dataType;
   *pBitOffset = static_cast<uint16_t>(e.bitOffset + std::min(v.rxPdoOfs, v.txPdoOfs));
@@ -323,7 +315,7 @@ int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t
   if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   // Only a channel of the map as built: never an entry left from before.
   EcatAxisSlot slot;
-  if (!EcatLookupAxisSlot(card, chn, &slot)) return ERR_ECAT_AX_INDEX;
+  if (!EcatLookupAxisSlot(net, chn, &slot)) return ERR_ECAT_AX_INDEX;
   *pSlave = slot.slave;
   *pSlotIndex = slot.slotIndex;
   return 0;
@@ -333,10 +325,10 @@ namespace {
 
 // The first channel whose map entry matches.
 template <class Match>
-int32_t FindChannel(int16_t card, const EcatNetView& net, uint16_t* pAxChn, Match match) {
+int32_t FindChannel(const EcatNetView& net, uint16_t* pAxChn, Match match) {
   for (int32_t k = 0; k < net.axisCnt; ++k) {
     EcatAxisSlot slot;
-    if (EcatLookupAxisSlot(card, k, &slot) && match(slot)) {
+    if (EcatLookupAxisSlot(net, k, &slot) && match(slot)) {
       *pAxChn = static_cast<uint16_t>(k);
       return 0;
     }
@@ -351,9 +343,9 @@ int32_t AliasNet(int16_t card, EcatNetView* net) {
 }
 
 // The first slave with the alias, or -1.
-int16_t SlaveWithAlias(int16_t card, const EcatNetView& net, uint32_t aliasNo, EcatSlaveView* v) {
+int16_t SlaveWithAlias(const EcatNetView& net, uint32_t aliasNo, EcatSlaveView* v) {
   for (int16_t s = 0; s < net.slaveCnt; ++s) {
-    if (EcatLookupSlave(kEcatMaster1, card, s, v) && v->aliasNo == aliasNo) return s;
+    if (EcatLookupSlave(net, s, v) && v->aliasNo == aliasNo) return s;
   }
   *v = {};
   return -1;
@@ -367,7 +359,7 @@ int32_t EcatGetSlaveAxChn(int16_t card, int16_t slave, int16_t slotIndex, uint16
   EcatNetView net;
   if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   if (slave < 0 || slave >= net.slaveCnt) return ERR_SLAVE_INDEX;
-  return FindChannel(card, net, pAxChn, [&](const EcatAxisSlot& s) {
+  return FindChannel(net, pAxChn, [&](const EcatAxisSlot& s) {
     return s.slave == static_cast<uint16_t>(slave) && s.slotIndex == static_cast<uint16_t>(slotIndex);
   });
 }
@@ -377,7 +369,7 @@ int32_t EcatGetAliasSlaveAxChn(int16_t card, int32_t aliasNo, int16_t slotIndex,
   if (pAxChn == nullptr) return ERR_NULL_ARG;
   EcatNetView net;
   if (const int32_t rc = AliasNet(card, &net); rc != 0) return rc;
-  return FindChannel(card, net, pAxChn, [&](const EcatAxisSlot& s) {
+  return FindChannel(net, pAxChn, [&](const EcatAxisSlot& s) {
     return s.aliasNo == static_cast<uint32_t>(aliasNo) && s.slotIndex == static_cast<uint16_t>(slotIndex);
   });
 }
@@ -390,7 +382,7 @@ int32_t EcatGetAliasSlaveStation(int16_t card, int32_t aliasNo, uint16_t* pCfgSt
   *pCfgStation = 0xFFFF;
   *pPhyStation = 0xFFFF;
   EcatSlaveView v;
-  const int16_t s = SlaveWithAlias(card, net, static_cast<uint32_t>(aliasNo), &v);
+  const int16_t s = SlaveWithAlias(net, static_cast<uint32_t>(aliasNo), &v);
   if (s >= 0) {
     *pCfgStation = static_cast<uint16_t>(s);
     *pPhyStation = v.actStation;
@@ -404,7 +396,7 @@ int32_t AliasSlave(int16_t card, uint32_t aliasNo, int16_t* slave) {
   EcatNetView net;
   if (const int32_t rc = AliasNet(card, &net); rc != 0) return rc;
   EcatSlaveView v;
-  *slave = SlaveWithAlias(card, net, aliasNo, &v);
+  *slave = SlaveWithAlias(net, aliasNo, &v);
   return *slave < 0 ? ERR_ECAT_ALIAS_NOT_FOUND : 0;
 }
 
