@@ -75,6 +75,9 @@ int32_t EcatSetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uin
 
 namespace {
 
+// The largest transfer: a master's image, or an axis object.
+constexpr uint16_t kImageBytesMax = std::max(kEcatMaster1.imageBytesMax, kEcatMaster2.imageBytesMax);
+
 // The bytes of a transfer as the words that carry them, low byte first.
 struct WordBuffer {
   std::array<uint16_t, kImageBytesMax / 2> words{};
@@ -83,9 +86,9 @@ struct WordBuffer {
 };
 static_assert(std::endian::native == std::endian::little, "the words are filled bytewise");
 
+// size is at most kImageBytesMax: the callers checked it.
 template <const auto& Row, class... A>
-int32_t ReadInto(uint8_t* pData, uint16_t size, uint16_t max, const A&... args) {
-  if (size > max) return ERR_COUNT_RANGE;
+int32_t ReadInto(uint8_t* pData, uint16_t size, const A&... args) {
   WordBuffer buf;
   const int32_t rc = dsp::DspBody<Row>(args..., buf.words.data());
   buf.To(pData, size);  // zeros after a failure
@@ -93,8 +96,7 @@ int32_t ReadInto(uint8_t* pData, uint16_t size, uint16_t max, const A&... args) 
 }
 
 template <const auto& Row, class... A>
-int32_t WriteFrom(const uint8_t* pData, uint16_t size, uint16_t max, const A&... args) {
-  if (size > max) return ERR_COUNT_RANGE;
+int32_t WriteFrom(const uint8_t* pData, uint16_t size, const A&... args) {
   WordBuffer buf;
   buf.From(pData, size);
   return dsp::DspBody<Row>(args..., static_cast<const uint16_t*>(buf.words.data()));
@@ -102,33 +104,24 @@ int32_t WriteFrom(const uint8_t* pData, uint16_t size, uint16_t max, const A&...
 
 }  // namespace
 
-int32_t EcatReadProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size, uint8_t* pData,
-                             ImageArea area) {
+int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
+                         ImageArea area) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  const auto n = static_cast<uint16_t>(size);
   const auto a = static_cast<uint16_t>(area);
-  if (m.index == 0) return ReadInto<rows::kReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
-  return ReadInto<rows::kHReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
+  if (m.index == 0) return ReadInto<rows::kReadProcessImage>(pData, n, card, ofs, n, a);
+  return ReadInto<rows::kHReadProcessImage>(pData, n, card, ofs, n, a);
 }
 
-int32_t EcatWriteProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size,
-                              const uint8_t* pData) {
+int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  if (m.index == 0) return WriteFrom<rows::kWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
-  return WriteFrom<rows::kHWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
-}
-
-int32_t EcatReadAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  return ReadInto<rows::kReadAxObject>(pData, size, kAxObjectBytesMax, card, axNo, index, size);
-}
-
-int32_t EcatWriteAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, const uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  return WriteFrom<rows::kWriteAxObject>(pData, size, kAxObjectBytesMax, card, axNo, index, size);
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  const auto n = static_cast<uint16_t>(size);
+  if (m.index == 0) return WriteFrom<rows::kWriteProcessImage>(pData, n, card, ofs, n);
+  return WriteFrom<rows::kHWriteProcessImage>(pData, n, card, ofs, n);
 }
 
 uint16_t EcatAxObjectReadSize(uint16_t index) {
@@ -157,22 +150,7 @@ int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
 }
 
 // ---------------------------------------------------------------------------
-// The exports' work
-
-int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
-                         ImageArea area) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
-  return EcatReadProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData, area);
-}
-
-int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
-  return EcatWriteProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData);
-}
+// PDO values and the station lookups
 
 namespace {
 
@@ -213,7 +191,7 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
   const bool across = b != 0 && !FieldInByte(e);
   if (across && !m.pdoSpanAfterRead) return ERR_PDO_BIT_SPAN;
   const auto bytes = static_cast<uint16_t>((e.bitLength + 7u) / 8u);
-  if (const int32_t rc = EcatReadProcessImage(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
+  if (const int32_t rc = EcatGetImageData(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
   if (across) return ERR_PDO_BIT_SPAN;
   if (b != 0) {
     const int n = e.bitLength;
@@ -236,7 +214,7 @@ int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
   const int b = e.bitOffset % 8;
   const uint16_t at = EntryByte(v, e);
   if (b == 0 && e.bitLength % 8 == 0) {
-    return EcatWriteProcessImage(m, card, at, static_cast<uint16_t>(e.bitLength / 8), pData);
+    return EcatSetImageData(m, card, at, e.bitLength / 8, pData);
   }
   if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
   // Read, change and write back under one hold of the mailbox, so that no
@@ -244,10 +222,10 @@ int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
   CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   uint8_t old = 0;
-  if (const int32_t rc = EcatReadProcessImage(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
+  if (const int32_t rc = EcatGetImageData(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
   const auto mask = static_cast<uint8_t>(((1u << e.bitLength) - 1u) << b);
   const auto value = static_cast<uint8_t>((old & ~mask) | ((pData[0] << b) & mask));
-  return EcatWriteProcessImage(m, card, at, 1, &value);
+  return EcatSetImageData(m, card, at, 1, &value);
 }
 
 int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pData) {
@@ -255,7 +233,7 @@ int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pD
   if (pData == nullptr) return ERR_NULL_ARG;
   const uint16_t size = EcatAxObjectReadSize(index);
   if (size == 0) return ERR_PDO_TYPE;
-  return EcatReadAxObject(card, static_cast<uint16_t>(axNo), index, size, pData);
+  return ReadInto<rows::kReadAxObject>(pData, size, card, static_cast<uint16_t>(axNo), index, size);
 }
 
 int32_t EcatSetAxPdoData(int16_t card, uint16_t axNo, uint16_t index, const uint8_t* pData) {
@@ -263,7 +241,7 @@ int32_t EcatSetAxPdoData(int16_t card, uint16_t axNo, uint16_t index, const uint
   if (pData == nullptr) return ERR_NULL_ARG;
   const uint16_t size = EcatAxObjectWriteSize(index);
   if (size == 0) return ERR_PDO_TYPE;
-  return EcatWriteAxObject(card, axNo, index, size, pData);
+  return WriteFrom<rows::kWriteAxObject>(pData, size, card, axNo, index, size);
 }
 
 int32_t EcatGetSlavePdoEntry(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pDataType,
