@@ -39,7 +39,7 @@ int32_t UploadRecord(const EcatMaster& m, int16_t card, uint32_t offset, uint16_
   std::unique_ptr<uint8_t[]> staging(new (std::nothrow) uint8_t[bytes]());
   if (!staging) return ERR_NO_MEMORY;
   ArmFifoFrame frame{};
-  frame.command = m.armBase + offset;
+  frame.command = EcatArmCommand(m, offset);
   frame.wordCount = 2;
   frame.data[1] = index;
   frame.bulkLength = bytes;
@@ -58,7 +58,7 @@ int32_t DownloadWords(const EcatMaster& m, int16_t card, uint16_t offset, uint16
   size_t n = 0;
   words[n++] = index;
   for (const int k : order) words[n++] = w[k];
-  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + offset), std::span<const uint16_t>(words, n));
+  return EcatDspRequest(m, card, EcatDspCommand(m, offset), std::span<const uint16_t>(words, n));
 }
 
 // Cache records, one type per master so that each is made only when used.

@@ -24,7 +24,7 @@ namespace rows = ecat_objects_rows;
 namespace {
 
 uint32_t SdoCommand(const EcatMaster& m, SdoBy by, uint32_t bySlave, uint32_t byAxis) {
-  return m.armBase + (by == SdoBy::Slave ? bySlave : byAxis);
+  return EcatArmCommand(m, by == SdoBy::Slave ? bySlave : byAxis);
 }
 
 ArmFifoFrame SdoFrame(uint32_t command, uint32_t words, int16_t who, uint16_t index, uint16_t subIndex,

@@ -64,14 +64,14 @@ int32_t EcatDspSetCycleMode(const EcatMaster& m, int16_t card, uint16_t cycle, u
 
 int32_t EcatDspStartComm(const EcatMaster& m, int16_t card, uint16_t pdolen) {
   const uint16_t words[1] = {pdolen};
-  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kStartComm), words);
+  return EcatDspRequest(m, card, EcatDspCommand(m, ecat_dsp::kStartComm), words);
 }
 
 int32_t EcatDspGetCommSts(const EcatMaster& m, int16_t card, uint16_t* pRun, uint16_t* pSecond) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pRun == nullptr || pSecond == nullptr) return ERR_NULL_ARG;
   uint16_t answer[2] = {};
-  const int32_t rc = EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kCommSts), {}, answer);
+  const int32_t rc = EcatDspRequest(m, card, EcatDspCommand(m, ecat_dsp::kCommSts), {}, answer);
   if (rc != 0) return rc;
   *pRun = answer[0];
   *pSecond = answer[1];
@@ -90,7 +90,7 @@ int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   ArmFifoFrame frame{};
-  frame.command = m.armBase + ecat_arm::kDelComm;
+  frame.command = EcatArmCommand(m, ecat_arm::kDelComm);
   frame.wordCount = 1;
   // A master that is not running refuses the stop: that is stopped too.
   const int32_t rc = ArmFifoSend(card, &frame);

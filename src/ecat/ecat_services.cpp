@@ -79,7 +79,7 @@ int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t ad
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (p == nullptr) return ERR_NULL_ARG;
   if (dataSize < 1) return ERR_SIZE_RANGE;
-  frame->command = m.armBase + offset;
+  frame->command = EcatArmCommand(m, offset);
   frame->wordCount = 3;
   frame->data[1] = addr;
   frame->data[2] = static_cast<uint32_t>(dataSize);

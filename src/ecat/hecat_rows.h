@@ -27,7 +27,7 @@ inline constexpr DspTrace kHSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kHGet = TracedWhen(TraceWhen(kEcatMaster2.group));
 inline constexpr TraceKind kUChar = TraceKind::UChar;
 
-constexpr uint32_t Arm2(uint32_t offset) { return kEcatMaster2.armBase + offset; }
+constexpr uint32_t Arm2(uint32_t offset) { return EcatArmCommand(kEcatMaster2, offset); }
 
 // ---- the communication processor: (id, command, N, trace, call text, data words from word 1)
 inline constexpr auto kGetEcatMasterSts =
