@@ -17,10 +17,6 @@ namespace zor {
 // refused whole (ERR_COUNT_RANGE).
 int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
                        std::span<uint16_t> answer = {});
-// Arm command of the master (armBase + offset) with N words: word 1 = arg1
-// (when N > 1), answer words 1 .. N-1 into out (out.size() >= N - 1 or empty).
-int32_t EcatArmRequest(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t wordCount,
-                       std::span<uint32_t> out = {}, std::span<const uint32_t> in = {});
 
 // Motion-processor side: reset (on success, for the first master, the card's
 // coordinate systems are marked not set up before the mailbox is released),

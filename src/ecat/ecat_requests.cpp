@@ -30,20 +30,6 @@ int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std:
   return 0;
 }
 
-int32_t EcatArmRequest(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t wordCount,
-                       std::span<uint32_t> out, std::span<const uint32_t> in) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  const uint32_t n = std::min<uint32_t>(wordCount, 16);
-  ArmFifoFrame frame{};
-  frame.command = m.armBase + offset;
-  frame.wordCount = wordCount;
-  for (size_t k = 0; k < in.size() && k + 1 < n; ++k) frame.data[k + 1] = in[k];
-  const int32_t rc = ArmExchange(card, &frame);
-  if (rc != 0) return rc;
-  for (size_t k = 0; k < out.size() && k + 1 < n; ++k) out[k] = frame.data[k + 1];
-  return 0;
-}
-
 // ---- motion processor --------------------------------------------------------------
 
 int32_t EcatDspReset(const EcatMaster& m, int16_t card) {
@@ -81,8 +67,7 @@ int32_t EcatDspGetCommSts(const EcatMaster& m, int16_t card, uint16_t* pRun, uin
 // ---- communication processor ---------------------------------------------------------
 
 int32_t EcatInitComm(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kInitComm, 2, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kInitComm), 2}, ArmIn(0u));
 }
 
 int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
@@ -98,22 +83,17 @@ int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
 }
 
 int32_t EcatScanSlaves(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kScanSlaves, m.scanSlavesWords, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kScanSlaves), m.scanSlavesWords}, ArmIn(0u));
 }
 
 int32_t EcatConfSlaves(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kConfSlaves, 2, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kConfSlaves), 2}, ArmIn(0u));
 }
 
 int32_t EcatGetMasterSts(const EcatMaster& m, int16_t card, uint32_t* pStatus) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pStatus == nullptr) return ERR_NULL_ARG;
-  uint32_t word[1] = {};
-  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kMasterSts, 2, word);
-  if (rc == 0) *pStatus = word[0];
-  return rc;
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kMasterSts), 2}, ArmOut(pStatus));
 }
 
 }  // namespace zor
