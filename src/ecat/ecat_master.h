@@ -93,6 +93,4 @@ inline constexpr EcatMaster kEcatMaster2{
     .group = TraceGroup::HEcat,
 };
 
-inline constexpr int kEcatMasterCount = 2;
-
 }  // namespace zor
