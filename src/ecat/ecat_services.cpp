@@ -63,11 +63,11 @@ int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uin
 namespace {
 
 // Word 1 the address, word 2 the size, which is also the bulk length.
-int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t addr, int32_t dataSize, const void* p,
+int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t addr, int64_t dataSize, const void* p,
                  ArmFifoFrame* frame) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (p == nullptr) return ERR_NULL_ARG;
-  if (dataSize < 1) return ERR_SIZE_RANGE;
+  if (dataSize < 1 || dataSize > INT32_MAX) return ERR_SIZE_RANGE;
   frame->command = EcatArmCommand(m, offset);
   frame->wordCount = 3;
   frame->data[1] = addr;
@@ -79,7 +79,7 @@ int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t ad
 
 }  // namespace
 
-int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, uint8_t* pBuf) {
+int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, uint8_t* pBuf) {
   ArmFifoFrame frame{};
   int32_t rc = ShmFrame(m, card, ecat_arm::kGetShm, addr, dataSize, pBuf, &frame);
   if (rc != 0) return rc;
@@ -88,7 +88,7 @@ int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dat
   return received == static_cast<uint32_t>(dataSize) ? 0 : ERR_ARM_UPLOAD;
 }
 
-int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, const uint8_t* pBuf) {
+int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, const uint8_t* pBuf) {
   ArmFifoFrame frame{};
   const int32_t rc = ShmFrame(m, card, ecat_arm::kSetShm, addr, dataSize, pBuf, &frame);
   return rc != 0 ? rc : ArmExchange(card, &frame);
