@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "zor/zor_ecat.h"
 
@@ -326,10 +327,6 @@ EcatNetwork::EcatNetwork(VirtualCard& card, EcatNetworkLayout layout) : state_(s
   InstallServices(card, state_);
 }
 
-uint32_t EcatNetwork::MasterStatus() const {
-  std::lock_guard<std::mutex> lock(state_->mu);
-  return state_->StatusNow();
-}
 bool EcatNetwork::DspRunning() const {
   std::lock_guard<std::mutex> lock(state_->mu);
   return state_->dspRunning;
@@ -353,10 +350,6 @@ std::vector<uint8_t> EcatNetwork::Shm(uint32_t addr, uint32_t n) const {
   std::vector<uint8_t> out;
   for (uint32_t k = 0; k < n; ++k) out.push_back(state_->shm.count(addr + k) ? state_->shm[addr + k] : 0);
   return out;
-}
-uint32_t EcatNetwork::SlaveEepromAlias(size_t slave) const {
-  std::lock_guard<std::mutex> lock(state_->mu);
-  return slave < state_->layout.slaves.size() ? state_->layout.slaves[slave].eepromAlias : 0;
 }
 
 }  // namespace zor::sim

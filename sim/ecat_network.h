@@ -1,5 +1,5 @@
 // An EtherCAT network behind a virtual card: slaves with their axes, PDO
-// configuration, registers and objects, I/O modules, and the master's states
+// configuration and registers, I/O modules, and the master's states
 // over time.  Installing it gives the card's handlers for the master's
 // commands, so that tests and the demo script a network, not answer words.
 //
@@ -13,7 +13,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,7 +45,6 @@ struct EcatSlaveLayout {
   std::array<uint16_t, 3> state{8, 8, 0};  // current, requested, error code
   uint32_t eepromAlias = 0;
   std::array<uint8_t, 0x1000> registers{};
-  std::map<std::pair<uint16_t, uint8_t>, std::vector<uint8_t>> objects;  // SDO values
 };
 
 struct EcatNetworkLayout {
@@ -92,13 +90,11 @@ class EcatNetwork {
   EcatNetwork(VirtualCard& card, EcatNetworkLayout layout);
 
   // What the network saw and holds (safe from the test thread).
-  uint32_t MasterStatus() const;
   bool DspRunning() const;  // the motion processor's EtherCAT side started
   uint16_t StartedPdolen() const;
   int Fetches(uint32_t offset) const;  // Arm requests of armBase + offset so far
   std::vector<uint8_t> FoeFile(uint16_t slave) const;
   std::vector<uint8_t> Shm(uint32_t addr, uint32_t n) const;
-  uint32_t SlaveEepromAlias(size_t slave) const;
 
   struct State;
 

@@ -4,6 +4,7 @@
 #include "api/frame.h"
 #include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
+#include "ecat/ecat_objects_rows.h"
 #include "ecat/ecat_rows.h"
 #include "zor/zor_ecat.h"
 
@@ -30,19 +31,15 @@ constexpr auto kGetEcatMasterInfo = TraceOnly(
          Member<1, &MI::aliasMode>(kInt, "ptMasterInfo.aliasMode"), kMasterInfoCountLines<1>));
 constexpr auto kGetEcatSlaveInfo = TraceOnly(
     0x1015, kEcatGet, "ZOR_GetEcatSlaveInfo(cardIndex=%d,slave=%d,&ptSlaveInfo);rtn = 0x%X\n\n", kSlaveInfoLines<2>);
-using SE = TEcatSlaveEcfg;
 constexpr auto kGetEcatSlaveEcfg = TraceOnly(
     0x1016, kEcatGet, "ZOR_GetEcatSlaveEcfg(cardIndex=%d,slave=%d,&ptSlaveEcfg);rtn = 0x%X\n\n",
-    Show(Member<2, &SE::active>(kInt, "ptSlaveEcfg.active"), Member<2, &SE::sl_idx>(kInt, "ptSlaveEcfg.sl_idx"),
-         Member<2, &SE::rxPdoOfs>(kInt, "ptSlaveEcfg.rxPdoOfs"), Member<2, &SE::txPdoOfs>(kInt, "ptSlaveEcfg.txPdoOfs"),
-         Member<2, &SE::rxPdoLen>(kInt, "ptSlaveEcfg.rxPdoLen"), Member<2, &SE::txPdoLen>(kInt, "ptSlaveEcfg.txPdoLen"),
-         Member<2, &SE::rxPdoCnt>(kInt, "ptSlaveEcfg.rxPdoCnt"), Member<2, &SE::txPdoCnt>(kInt, "ptSlaveEcfg.txPdoCnt")));
+    kSlaveEcfgLines<2, kInt>);
 constexpr auto kGetEcatSlaveRegVal = TraceOnly(
     0x101A, kEcatGet, "ZOR_GetEcatSlaveRegVal(cardIndex=%d,slave=%d,offset=%d,length=%d,&pData);rtn = 0x%X\n\n",
-    Show(Line<4>(kUChar, "pData")));
+    ecat_objects_rows::kPdoDataLine);
 constexpr auto kSetEcatSlaveRegVal = TraceOnly(
     0x101B, kEcatSet, "ZOR_SetEcatSlaveRegVal(cardIndex=%d,slave=%d,offset=%d,length=%d,&pData);rtn = 0x%X\n\n",
-    Show(Line<4>(kUChar, "pData")));
+    ecat_objects_rows::kPdoDataLine);
 constexpr auto kGetEcatMasterStsEx = TraceOnly(0x1020, kEcatGet,
                                                "ZOR_GetEcatMasterStsEx(cardIndex=%d,&pStatus);rtn = 0x%X\n\n",
                                                Show(Line<1>(kULong, "pStatus")));

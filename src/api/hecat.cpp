@@ -16,9 +16,6 @@ namespace {
 
 const EcatMaster& M2 = kEcatMaster2;
 
-// Shared-memory sizes travel as one signed word: larger ones are refused there.
-int32_t ShmSize(uint32_t dataSize) { return dataSize > INT32_MAX ? -1 : static_cast<int32_t>(dataSize); }
-
 }  // namespace
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -95,11 +92,11 @@ ZOR_API ApiRtn ZOR_H_SetEcatSlaveRegVal(int16_t c, int16_t slave, int16_t offset
       c, slave, offset, length, pData);
 }
 ZOR_API ApiRtn ZOR_H_GetEcatShm(int16_t c, uint32_t addr, uint32_t dataSize, uint8_t* pBuf) {
-  return ExportWith<kGetEcatShm>([&] { return EcatGetShm(M2, c, addr, ShmSize(dataSize), pBuf); }, c, addr, dataSize,
+  return ExportWith<kGetEcatShm>([&] { return EcatGetShm(M2, c, addr, dataSize, pBuf); }, c, addr, dataSize,
                                  pBuf);
 }
 ZOR_API ApiRtn ZOR_H_SetEcatShm(int16_t c, uint32_t addr, uint32_t dataSize, const uint8_t* pBuf) {
-  return ExportWith<kSetEcatShm>([&] { return EcatSetShm(M2, c, addr, ShmSize(dataSize), pBuf); }, c, addr, dataSize,
+  return ExportWith<kSetEcatShm>([&] { return EcatSetShm(M2, c, addr, dataSize, pBuf); }, c, addr, dataSize,
                                  pBuf);
 }
 ZOR_API ApiRtn ZOR_H_GetEcatSlaveSdo(int16_t c, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pData,

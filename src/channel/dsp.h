@@ -5,11 +5,17 @@
 #include <cstdint>
 
 #include "channel/card.h"
+#include "channel/lock.h"
 #include "zor/zor.h"
 
 namespace zor {
 
 enum class DspChan : uint8_t { Cmd = 0, Pro = 1 };  // mailbox at 0x10000 / 0x20000
+
+// The mutex held around an exchange on the channel.
+constexpr CardMutexSlot DspMutexSlot(DspChan ch) {
+  return ch == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd;
+}
 
 // Generic forms; the named functions below are these on one channel.
 void DspStart(DspChan ch, CardIdx card, uint16_t command);  // word1=cmd, len 1, read pos 2

@@ -22,15 +22,10 @@ uint16_t High(uint32_t w) { return static_cast<uint16_t>(w >> 16); }
 
 // Module-style records: N = words + 2, word 1 the index, the record's words
 // from word 2 (low halves).
-template <class R, size_t W>
+template <class R, uint32_t W>
 int32_t GetModule(const EcatMaster& m, int16_t card, uint32_t offset, uint16_t index, R* out) {
-  const uint32_t in[1] = {index};
   // Word 1 comes back as it went; the record follows it.
-  uint32_t answer[W + 1] = {};
-  const int32_t rc = EcatArmRequest(m, card, offset, W + 2, answer, in);
-  if (rc != 0) return rc;
-  for (size_t k = 0; k < W; ++k) out->w[k] = Low(answer[k + 1]);
-  return 0;
+  return ArmCall(card, {EcatArmCommand(m, offset), W + 2}, ArmIn(index), ArmOutWords(out->w, W));
 }
 
 // A record the card uploads whole: N = 2, word 1 the index.
@@ -39,7 +34,7 @@ int32_t UploadRecord(const EcatMaster& m, int16_t card, uint32_t offset, uint16_
   std::unique_ptr<uint8_t[]> staging(new (std::nothrow) uint8_t[bytes]());
   if (!staging) return ERR_NO_MEMORY;
   ArmFifoFrame frame{};
-  frame.command = m.armBase + offset;
+  frame.command = EcatArmCommand(m, offset);
   frame.wordCount = 2;
   frame.data[1] = index;
   frame.bulkLength = bytes;
@@ -58,7 +53,7 @@ int32_t DownloadWords(const EcatMaster& m, int16_t card, uint16_t offset, uint16
   size_t n = 0;
   words[n++] = index;
   for (const int k : order) words[n++] = w[k];
-  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + offset), std::span<const uint16_t>(words, n));
+  return EcatDspRequest(m, card, EcatDspCommand(m, offset), std::span<const uint16_t>(words, n));
 }
 
 // Cache records, one type per master so that each is made only when used.
@@ -81,7 +76,7 @@ int32_t EcatGetMasterInfo(const EcatMaster& m, int16_t card, TEcatMasterInfo* ou
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (out == nullptr) return ERR_NULL_ARG;
   uint32_t w[13] = {};
-  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kMasterInfo, m.masterInfoWords, w);
+  const int32_t rc = ArmCall(card, {EcatArmCommand(m, ecat_arm::kMasterInfo), m.masterInfoWords}, ArmOutWords(w, 13));
   if (rc != 0) return rc;
   TEcatMasterInfo r = *out;  // a master without extRecCnt leaves it as it was
   r.cycleTime = w[0];
@@ -107,12 +102,10 @@ int32_t EcatGetMasterInfo(const EcatMaster& m, int16_t card, TEcatMasterInfo* ou
 int32_t EcatGetSlaveInfo(const EcatMaster& m, int16_t card, uint16_t slave, TEcatSlaveInfo* out) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (out == nullptr) return ERR_NULL_ARG;
-  uint32_t w[9] = {};  // word 1 (the slave) and the record
-  const uint32_t in[1] = {slave};
-  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kSlaveInfo, m.slaveInfoWords, w, in);
+  uint32_t f[8] = {};  // the record after word 1 (the slave)
+  const int32_t rc = ArmCall(card, {EcatArmCommand(m, ecat_arm::kSlaveInfo), m.slaveInfoWords}, ArmIn(slave), ArmOutWords(f, 8));
   if (rc != 0) return rc;
   const bool reserved = m.slaveInfoWords >= 10;
-  const uint32_t* f = w + 1;
   TEcatSlaveInfo r = *out;  // a master without `reserved` leaves it as it was
   r.devType = Low(f[0]);
   r.vendorId = f[1];
@@ -199,7 +192,7 @@ int32_t EcatGetInfo(const EcatMaster& m, int16_t card, TEcatInfo* info) {
 int32_t EcatDownloadInfo(const EcatMaster& m, int16_t card, const TEcatInfo* info) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (info == nullptr) return ERR_NULL_ARG;
-  CardLockGuard lock(card, m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   const TEcatMasterInfo& mi = info->masterInfo;
   // Counts were bounded by the fill; a record handed in from elsewhere is bounded here.
@@ -268,13 +261,16 @@ void EcatCacheClear(const EcatMaster& m, int16_t card) {
 int32_t EcatCacheLoad(const EcatMaster& m, int16_t card, const TEcatInfo** out) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (out == nullptr) return ERR_NULL_ARG;
-  if (!EcatCacheLoaded(m, card)) {
-    const int32_t rc = EcatGetInfo(m, card, &EcatCacheRecord(m, card));
-    if (rc != 0) return rc;
-    EcatCacheMarkLoaded(m, card);
-  }
-  *out = &EcatCacheRecord(m, card);
-  return 0;
+  // One slot lookup: readers of the cyclic path come here for every call.
+  return WithSlot(m, card, [&](auto& s) -> int32_t {
+    if (!s.loaded) {
+      const int32_t rc = EcatGetInfo(m, card, &s.info);
+      if (rc != 0) return rc;
+      s.loaded = true;
+    }
+    *out = &s.info;
+    return 0;
+  });
 }
 
 // ---- readers ---------------------------------------------------------------------------

@@ -47,7 +47,7 @@ int32_t DriveOf(int16_t card, uint16_t axNo, Drive* d) {
   EcatNetView net;
   if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   uint16_t word8 = 0;
-  if (!EcatLookupAxisWord8(card, chn, &word8)) return ERR_ECAT_AX_INDEX;
+  if (!EcatLookupAxisWord8(net, chn, &word8)) return ERR_ECAT_AX_INDEX;
   *d = {card, axNo, static_cast<int16_t>(chn), word8 == kNotInProcessData};
   return 0;
 }

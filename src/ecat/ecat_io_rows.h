@@ -6,6 +6,7 @@
 // master served by the second mailbox), so that another master with its own
 // codes builds its rows from the same shapes.
 #pragma once
+#include "ecat/ecat_master.h"
 #include "request/dsp.h"
 #include "zor/zor_ecat_io.h"
 
@@ -13,9 +14,10 @@ namespace zor::ecat_io_rows {
 
 using namespace zor::dsp;
 
-// Set side always, Get side with the EtherCAT group.
+// The first master's gates, for all its rows: Set side always, Get side
+// with the master's group.
 inline constexpr DspTrace kEcatSet = TracedWhen(kTraceAlways);
-inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(TraceGroup::Ecat));
+inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(kEcatMaster1.group));
 
 // Limits of the counted calls.
 inline constexpr int kPackMax = 128;

@@ -41,13 +41,13 @@ void WriteHostFields(int16_t card, const HwCfg& hw) {
 }
 
 // A sequence that failed once the master had reported running stops it
-// again, so no half-started network stays behind the cleared cache.
+// again, so no half-started network stays behind the cleared cache.  Only
+// the status reads of a card with a master set lastStatus.
 struct RunningGuard {
   int16_t card;
-  uint16_t type = kHwNone;
   uint32_t lastStatus = 0;
   EcatOutcome Fail(EcatOutcome out) const {
-    if (out.code != 0 && (type == kHwEcatAndLocal || type == kHwEcatOnly) && lastStatus == ZOR_ECAT_MASTER_RUNNING) {
+    if (out.code != 0 && lastStatus == ZOR_ECAT_MASTER_RUNNING) {
       EcatDelComm(M1, card);
       EcatCacheClear(M1, card);
     }
@@ -134,7 +134,6 @@ EcatOutcome EcatStartCommSeq(int16_t card) {
   RunningGuard guard{card};
   HwCfg hw;
   if ((rc = ReadHwCfg(card, &hw)) != 0) return Done(rc);
-  guard.type = hw.type;
   WriteHostFields(card, hw);
   if (HasBoard(hw.type)) {
     uint16_t sts = 0;
@@ -155,7 +154,6 @@ EcatOutcome EcatScanCardSeq(int16_t card, int16_t waitTime) {
   HwCfg hw;
   int32_t rc = ReadHwCfg(card, &hw);
   if (rc != 0) return Done(rc);
-  guard.type = hw.type;
   EcatDelComm(M1, card);
   if ((rc = EcatDspReset(M1, card)) != 0) return Done(rc);
   EcatCacheClear(M1, card);

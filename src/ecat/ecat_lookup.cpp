@@ -9,11 +9,6 @@ namespace zor {
 
 namespace {
 
-// The loaded record, or null.
-const TEcatInfo* Loaded(const EcatMaster& m, int16_t card) {
-  return EcatCacheLoaded(m, card) ? &EcatCacheRecord(m, card) : nullptr;
-}
-
 int16_t Count(int16_t n, int16_t max) { return std::clamp<int16_t>(n, 0, max); }
 
 // Entries of the axis map that the load built: the slaves' axes, in order.
@@ -33,17 +28,18 @@ int32_t EcatLookupNet(const EcatMaster& m, int16_t card, EcatNetView* out) {
   out->slaveCnt = Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX);
   out->axisCnt = Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX);
   out->aliasMode = info->masterInfo.aliasMode;
+  out->info = info;
   out->mapCount = MapCount(*info);
   return 0;
 }
 
-bool EcatLookupSlave(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* out) {
+bool EcatLookupSlave(const EcatNetView& net, int16_t slave, EcatSlaveView* out) {
   *out = {};
-  const TEcatInfo* info = Loaded(m, card);
-  if (info == nullptr || slave < 0 || slave >= Count(info->masterInfo.slaveCnt, ZOR_ECAT_SLAVE_MAX)) return false;
-  const TEcatSlaveEcfg& e = info->slaveEcfg[slave];
-  out->actStation = info->slaveInfo[slave].actStation;
-  out->aliasNo = info->slaveInfo[slave].aliasNo;
+  if (net.info == nullptr || slave < 0 || slave >= net.slaveCnt) return false;
+  const TEcatInfo& info = *net.info;
+  const TEcatSlaveEcfg& e = info.slaveEcfg[slave];
+  out->actStation = info.slaveInfo[slave].actStation;
+  out->aliasNo = info.slaveInfo[slave].aliasNo;
   out->rxPdoOfs = e.rxPdoOfs;
   out->txPdoOfs = e.txPdoOfs;
   out->rxPdoCnt = std::min<uint16_t>(e.rxPdoCnt, ZOR_ECAT_PDO_ENTRY_MAX);
@@ -51,31 +47,36 @@ bool EcatLookupSlave(const EcatMaster& m, int16_t card, int16_t slave, EcatSlave
   return true;
 }
 
-bool EcatLookupPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out) {
+bool EcatLookupPdo(const EcatNetView& net, int16_t slave, PdoDir dir, uint16_t index, uint16_t subIndex,
+                   EcatPdoView* out) {
   *out = {};
   EcatSlaveView v;
-  if (!EcatLookupSlave(m, card, slave, &v)) return false;
-  if (k >= (dir == PdoDir::Rx ? v.rxPdoCnt : v.txPdoCnt)) return false;
-  const TEcatSlaveEcfg& e = Loaded(m, card)->slaveEcfg[slave];
-  const TEcatPdoEntry& p = dir == PdoDir::Rx ? e.rxPdo[k] : e.txPdo[k];
-  *out = {p.index, p.subIndex, p.dataType, p.bitOffset, p.bitLength};
-  return true;
+  if (!EcatLookupSlave(net, slave, &v)) return false;
+  const TEcatSlaveEcfg& e = net.info->slaveEcfg[slave];
+  const TEcatPdoEntry* list = dir == PdoDir::Rx ? e.rxPdo : e.txPdo;
+  const uint16_t count = dir == PdoDir::Rx ? v.rxPdoCnt : v.txPdoCnt;
+  for (uint16_t k = 0; k < count; ++k) {
+    const TEcatPdoEntry& p = list[k];
+    if (p.index == index && p.subIndex == subIndex) {
+      *out = {p.index, p.subIndex, p.dataType, p.bitOffset, p.bitLength};
+      return true;
+    }
+  }
+  return false;
 }
 
-bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out) {
+bool EcatLookupAxisSlot(const EcatNetView& net, int32_t channel, EcatAxisSlot* out) {
   *out = {};
-  const TEcatInfo* info = Loaded(kEcatMaster1, card);
-  if (info == nullptr || channel < 0 || channel >= MapCount(*info)) return false;
-  const TEcatAxisMapEntry& m = info->axisMap[channel];
+  if (net.info == nullptr || channel < 0 || channel >= net.mapCount) return false;
+  const TEcatAxisMapEntry& m = net.info->axisMap[channel];
   *out = {m.slave, m.slotIndex, m.aliasNo};
   return true;
 }
 
-bool EcatLookupAxisWord8(int16_t card, int32_t channel, uint16_t* out) {
+bool EcatLookupAxisWord8(const EcatNetView& net, int32_t channel, uint16_t* out) {
   *out = 0;
-  const TEcatInfo* info = Loaded(kEcatMaster1, card);
-  if (info == nullptr || channel < 0 || channel >= Count(info->masterInfo.axisCnt, ZOR_ECAT_AXIS_MAX)) return false;
-  *out = info->axisCfg[channel].w[8];
+  if (net.info == nullptr || channel < 0 || channel >= net.axisCnt) return false;
+  *out = net.info->axisCfg[channel].w[8];
   return true;
 }
 

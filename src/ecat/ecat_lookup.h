@@ -11,6 +11,7 @@
 namespace zor {
 
 struct EcatNetView {
+  const TEcatInfo* info = nullptr;  // the loaded record the readers below read
   int16_t slaveCnt = 0;
   int16_t axisCnt = 0;
   uint16_t aliasMode = 0;
@@ -46,16 +47,19 @@ enum class PdoDir : uint8_t { Rx = 0, Tx = 1 };
 // card index is checked by the caller) and describes it: 0, or the load's
 // failure.
 int32_t EcatLookupNet(const EcatMaster& m, int16_t card, EcatNetView* out);
-// The slave and PDO readers take the master; the axis readers are the first
-// master's (the second has no axis tables).  The readers below answer from a loaded configuration only; each clears
-// its output first and gives false for anything the configuration does not
-// hold (a slave at or past slaveCnt, an entry past the slave's count, a
-// channel past the built map or the axis records).
-bool EcatLookupSlave(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* out);
-bool EcatLookupPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t k, EcatPdoView* out);
-bool EcatLookupAxisSlot(int16_t card, int32_t channel, EcatAxisSlot* out);
+// The readers below answer from the configuration that EcatLookupNet
+// described; each clears its output first and gives false for anything the
+// configuration does not hold (a slave at or past slaveCnt, no entry with the
+// index and subindex among the slave's usable ones, a channel past the built
+// map or the axis records).  The axis readers take the first master's view
+// (the second has no axis tables).
+bool EcatLookupSlave(const EcatNetView& net, int16_t slave, EcatSlaveView* out);
+// The slave's first entry of the list with index and subIndex.
+bool EcatLookupPdo(const EcatNetView& net, int16_t slave, PdoDir dir, uint16_t index, uint16_t subIndex,
+                   EcatPdoView* out);
+bool EcatLookupAxisSlot(const EcatNetView& net, int32_t channel, EcatAxisSlot* out);
 // Word 8 of the axis record of channel: 0xFFFF when the drive's modes of
 // operation object is not in the process data.
-bool EcatLookupAxisWord8(int16_t card, int32_t channel, uint16_t* out);
+bool EcatLookupAxisWord8(const EcatNetView& net, int32_t channel, uint16_t* out);
 
 }  // namespace zor

@@ -32,6 +32,13 @@ struct EcatMaster {
   TraceGroup group;          // the Get side's trace group
 };
 
+// The master's commands: armBase + an ecat_arm offset, dspBase + an
+// ecat_dsp offset.
+constexpr uint32_t EcatArmCommand(const EcatMaster& m, uint32_t offset) { return m.armBase + offset; }
+constexpr uint16_t EcatDspCommand(const EcatMaster& m, uint16_t offset) {
+  return static_cast<uint16_t>(m.dspBase + offset);
+}
+
 // Command offsets of the communication processor.
 namespace ecat_arm {
 inline constexpr uint32_t kInitComm = 0x00, kDelComm = 0x01, kScanSlaves = 0x02, kConfSlaves = 0x03;
@@ -85,7 +92,5 @@ inline constexpr EcatMaster kEcatMaster2{
     .resetClearsPlanner = false,
     .group = TraceGroup::HEcat,
 };
-
-inline constexpr int kEcatMasterCount = 2;
 
 }  // namespace zor

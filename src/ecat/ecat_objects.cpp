@@ -24,7 +24,7 @@ namespace rows = ecat_objects_rows;
 namespace {
 
 uint32_t SdoCommand(const EcatMaster& m, SdoBy by, uint32_t bySlave, uint32_t byAxis) {
-  return m.armBase + (by == SdoBy::Slave ? bySlave : byAxis);
+  return EcatArmCommand(m, by == SdoBy::Slave ? bySlave : byAxis);
 }
 
 ArmFifoFrame SdoFrame(uint32_t command, uint32_t words, int16_t who, uint16_t index, uint16_t subIndex,
@@ -75,6 +75,9 @@ int32_t EcatSetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uin
 
 namespace {
 
+// The largest transfer: a master's image, or an axis object.
+constexpr uint16_t kImageBytesMax = std::max(kEcatMaster1.imageBytesMax, kEcatMaster2.imageBytesMax);
+
 // The bytes of a transfer as the words that carry them, low byte first.
 struct WordBuffer {
   std::array<uint16_t, kImageBytesMax / 2> words{};
@@ -83,9 +86,9 @@ struct WordBuffer {
 };
 static_assert(std::endian::native == std::endian::little, "the words are filled bytewise");
 
+// size is at most kImageBytesMax: the callers checked it.
 template <const auto& Row, class... A>
-int32_t ReadInto(uint8_t* pData, uint16_t size, uint16_t max, const A&... args) {
-  if (size > max) return ERR_COUNT_RANGE;
+int32_t ReadInto(uint8_t* pData, uint16_t size, const A&... args) {
   WordBuffer buf;
   const int32_t rc = dsp::DspBody<Row>(args..., buf.words.data());
   buf.To(pData, size);  // zeros after a failure
@@ -93,8 +96,7 @@ int32_t ReadInto(uint8_t* pData, uint16_t size, uint16_t max, const A&... args) 
 }
 
 template <const auto& Row, class... A>
-int32_t WriteFrom(const uint8_t* pData, uint16_t size, uint16_t max, const A&... args) {
-  if (size > max) return ERR_COUNT_RANGE;
+int32_t WriteFrom(const uint8_t* pData, uint16_t size, const A&... args) {
   WordBuffer buf;
   buf.From(pData, size);
   return dsp::DspBody<Row>(args..., static_cast<const uint16_t*>(buf.words.data()));
@@ -102,33 +104,24 @@ int32_t WriteFrom(const uint8_t* pData, uint16_t size, uint16_t max, const A&...
 
 }  // namespace
 
-int32_t EcatReadProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size, uint8_t* pData,
-                             ImageArea area) {
+int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
+                         ImageArea area) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  const auto n = static_cast<uint16_t>(size);
   const auto a = static_cast<uint16_t>(area);
-  if (m.index == 0) return ReadInto<rows::kReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
-  return ReadInto<rows::kHReadProcessImage>(pData, size, m.imageBytesMax, card, offset, size, a);
+  if (m.index == 0) return ReadInto<rows::kReadProcessImage>(pData, n, card, ofs, n, a);
+  return ReadInto<rows::kHReadProcessImage>(pData, n, card, ofs, n, a);
 }
 
-int32_t EcatWriteProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size,
-                              const uint8_t* pData) {
+int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
-  if (m.index == 0) return WriteFrom<rows::kWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
-  return WriteFrom<rows::kHWriteProcessImage>(pData, size, m.imageBytesMax, card, offset, size);
-}
-
-int32_t EcatReadAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  return ReadInto<rows::kReadAxObject>(pData, size, kAxObjectBytesMax, card, axNo, index, size);
-}
-
-int32_t EcatWriteAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, const uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  return WriteFrom<rows::kWriteAxObject>(pData, size, kAxObjectBytesMax, card, axNo, index, size);
+  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
+  const auto n = static_cast<uint16_t>(size);
+  if (m.index == 0) return WriteFrom<rows::kWriteProcessImage>(pData, n, card, ofs, n);
+  return WriteFrom<rows::kHWriteProcessImage>(pData, n, card, ofs, n);
 }
 
 uint16_t EcatAxObjectReadSize(uint16_t index) {
@@ -157,40 +150,14 @@ int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel) {
 }
 
 // ---------------------------------------------------------------------------
-// The exports' work
-
-int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
-                         ImageArea area) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
-  return EcatReadProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData, area);
-}
-
-int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (pData == nullptr) return ERR_NULL_ARG;
-  if (size < 0 || size > m.imageBytesMax) return ERR_COUNT_RANGE;
-  return EcatWriteProcessImage(m, card, ofs, static_cast<uint16_t>(size), pData);
-}
+// PDO values and the station lookups
 
 namespace {
 
 // The configuration, loaded when needed, and the slave's layout.
-int32_t SlaveOf(const EcatMaster& m, int16_t card, int16_t slave, EcatSlaveView* v) {
-  EcatNetView net;
-  if (const int32_t rc = EcatLookupNet(m, card, &net); rc != 0) return rc;
-  return EcatLookupSlave(m, card, slave, v) ? 0 : ERR_SLAVE_INDEX;
-}
-
-// First entry of the list with index and subIndex.
-bool FindPdo(const EcatMaster& m, int16_t card, int16_t slave, PdoDir dir, uint16_t count, uint16_t index,
-             uint16_t subIndex, EcatPdoView* out) {
-  for (uint16_t k = 0; k < count; ++k) {
-    if (EcatLookupPdo(m, card, slave, dir, k, out) && out->index == index && out->subIndex == subIndex) return true;
-  }
-  *out = {};
-  return false;
+int32_t SlaveOf(const EcatMaster& m, int16_t card, int16_t slave, EcatNetView* net, EcatSlaveView* v) {
+  if (const int32_t rc = EcatLookupNet(m, card, net); rc != 0) return rc;
+  return EcatLookupSlave(*net, slave, v) ? 0 : ERR_SLAVE_INDEX;
 }
 
 // The slave's first byte in the image, and an entry's byte.
@@ -208,14 +175,15 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
                             uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
   ImageArea area = ImageArea::Tx;
   // An input entry with no place in the image hides the output entry of the same object.
-  bool found = FindPdo(m, card, slave, PdoDir::Tx, v.txPdoCnt, index, subIndex, &e) && e.bitOffset >= 0;
+  bool found = EcatLookupPdo(net, slave, PdoDir::Tx, index, subIndex, &e) && e.bitOffset >= 0;
   if (!found) {
-    found = FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e);
+    found = EcatLookupPdo(net, slave, PdoDir::Rx, index, subIndex, &e);
     area = ImageArea::Rx;
   }
   if (!found || e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
@@ -223,7 +191,7 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
   const bool across = b != 0 && !FieldInByte(e);
   if (across && !m.pdoSpanAfterRead) return ERR_PDO_BIT_SPAN;
   const auto bytes = static_cast<uint16_t>((e.bitLength + 7u) / 8u);
-  if (const int32_t rc = EcatReadProcessImage(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
+  if (const int32_t rc = EcatGetImageData(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
   if (across) return ERR_PDO_BIT_SPAN;
   if (b != 0) {
     const int n = e.bitLength;
@@ -236,27 +204,28 @@ int32_t EcatSetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
                             const uint8_t* pData) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(m, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(m, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
-  if (!FindPdo(m, card, slave, PdoDir::Rx, v.rxPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+  if (!EcatLookupPdo(net, slave, PdoDir::Rx, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   if (e.dataType != 7 && e.dataType != 8) return ERR_PDO_TYPE;
   if (e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
   const int b = e.bitOffset % 8;
   const uint16_t at = EntryByte(v, e);
   if (b == 0 && e.bitLength % 8 == 0) {
-    return EcatWriteProcessImage(m, card, at, static_cast<uint16_t>(e.bitLength / 8), pData);
+    return EcatSetImageData(m, card, at, e.bitLength / 8, pData);
   }
   if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
   // Read, change and write back under one hold of the mailbox, so that no
   // other writer of the byte comes between.
-  CardLockGuard lock(card, m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   uint8_t old = 0;
-  if (const int32_t rc = EcatReadProcessImage(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
+  if (const int32_t rc = EcatGetImageData(m, card, at, 1, &old, ImageArea::Rx); rc != 0) return rc;
   const auto mask = static_cast<uint8_t>(((1u << e.bitLength) - 1u) << b);
   const auto value = static_cast<uint8_t>((old & ~mask) | ((pData[0] << b) & mask));
-  return EcatWriteProcessImage(m, card, at, 1, &value);
+  return EcatSetImageData(m, card, at, 1, &value);
 }
 
 int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pData) {
@@ -264,7 +233,7 @@ int32_t EcatGetAxPdoData(int16_t card, int16_t axNo, uint16_t index, uint8_t* pD
   if (pData == nullptr) return ERR_NULL_ARG;
   const uint16_t size = EcatAxObjectReadSize(index);
   if (size == 0) return ERR_PDO_TYPE;
-  return EcatReadAxObject(card, static_cast<uint16_t>(axNo), index, size, pData);
+  return ReadInto<rows::kReadAxObject>(pData, size, card, static_cast<uint16_t>(axNo), index, size);
 }
 
 int32_t EcatSetAxPdoData(int16_t card, uint16_t axNo, uint16_t index, const uint8_t* pData) {
@@ -272,20 +241,21 @@ int32_t EcatSetAxPdoData(int16_t card, uint16_t axNo, uint16_t index, const uint
   if (pData == nullptr) return ERR_NULL_ARG;
   const uint16_t size = EcatAxObjectWriteSize(index);
   if (size == 0) return ERR_PDO_TYPE;
-  return EcatWriteAxObject(card, axNo, index, size, pData);
+  return WriteFrom<rows::kWriteAxObject>(pData, size, card, axNo, index, size);
 }
 
 int32_t EcatGetSlavePdoEntry(int16_t card, int16_t slave, uint16_t index, uint16_t subIndex, uint8_t* pDataType,
                              uint16_t* pBitOffset, uint16_t* pBitLength, uint16_t* pDir) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pDataType == nullptr || pBitOffset == nullptr || pBitLength == nullptr || pDir == nullptr) return ERR_NULL_ARG;
+  EcatNetView net;
   EcatSlaveView v;
-  if (const int32_t rc = SlaveOf(kEcatMaster1, card, slave, &v); rc != 0) return rc;
+  if (const int32_t rc = SlaveOf(kEcatMaster1, card, slave, &net, &v); rc != 0) return rc;
   EcatPdoView e;
   PdoDir dir = PdoDir::Rx;
-  if (!FindPdo(kEcatMaster1, card, slave, dir, v.rxPdoCnt, index, subIndex, &e)) {
+  if (!EcatLookupPdo(net, slave, dir, index, subIndex, &e)) {
     dir = PdoDir::Tx;
-    if (!FindPdo(kEcatMaster1, card, slave, dir, v.txPdoCnt, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
+    if (!EcatLookupPdo(net, slave, dir, index, subIndex, &e)) return ERR_PDO_NOT_FOUND;
   }
   *pDataType = e.dataType;
   *pBitOffset = static_cast<uint16_t>(e.bitOffset + std::min(v.rxPdoOfs, v.txPdoOfs));
@@ -323,7 +293,7 @@ int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t
   if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   // Only a channel of the map as built: never an entry left from before.
   EcatAxisSlot slot;
-  if (!EcatLookupAxisSlot(card, chn, &slot)) return ERR_ECAT_AX_INDEX;
+  if (!EcatLookupAxisSlot(net, chn, &slot)) return ERR_ECAT_AX_INDEX;
   *pSlave = slot.slave;
   *pSlotIndex = slot.slotIndex;
   return 0;
@@ -333,10 +303,10 @@ namespace {
 
 // The first channel whose map entry matches.
 template <class Match>
-int32_t FindChannel(int16_t card, const EcatNetView& net, uint16_t* pAxChn, Match match) {
+int32_t FindChannel(const EcatNetView& net, uint16_t* pAxChn, Match match) {
   for (int32_t k = 0; k < net.axisCnt; ++k) {
     EcatAxisSlot slot;
-    if (EcatLookupAxisSlot(card, k, &slot) && match(slot)) {
+    if (EcatLookupAxisSlot(net, k, &slot) && match(slot)) {
       *pAxChn = static_cast<uint16_t>(k);
       return 0;
     }
@@ -351,9 +321,9 @@ int32_t AliasNet(int16_t card, EcatNetView* net) {
 }
 
 // The first slave with the alias, or -1.
-int16_t SlaveWithAlias(int16_t card, const EcatNetView& net, uint32_t aliasNo, EcatSlaveView* v) {
+int16_t SlaveWithAlias(const EcatNetView& net, uint32_t aliasNo, EcatSlaveView* v) {
   for (int16_t s = 0; s < net.slaveCnt; ++s) {
-    if (EcatLookupSlave(kEcatMaster1, card, s, v) && v->aliasNo == aliasNo) return s;
+    if (EcatLookupSlave(net, s, v) && v->aliasNo == aliasNo) return s;
   }
   *v = {};
   return -1;
@@ -367,7 +337,7 @@ int32_t EcatGetSlaveAxChn(int16_t card, int16_t slave, int16_t slotIndex, uint16
   EcatNetView net;
   if (const int32_t rc = EcatLookupNet(kEcatMaster1, card, &net); rc != 0) return rc;
   if (slave < 0 || slave >= net.slaveCnt) return ERR_SLAVE_INDEX;
-  return FindChannel(card, net, pAxChn, [&](const EcatAxisSlot& s) {
+  return FindChannel(net, pAxChn, [&](const EcatAxisSlot& s) {
     return s.slave == static_cast<uint16_t>(slave) && s.slotIndex == static_cast<uint16_t>(slotIndex);
   });
 }
@@ -377,7 +347,7 @@ int32_t EcatGetAliasSlaveAxChn(int16_t card, int32_t aliasNo, int16_t slotIndex,
   if (pAxChn == nullptr) return ERR_NULL_ARG;
   EcatNetView net;
   if (const int32_t rc = AliasNet(card, &net); rc != 0) return rc;
-  return FindChannel(card, net, pAxChn, [&](const EcatAxisSlot& s) {
+  return FindChannel(net, pAxChn, [&](const EcatAxisSlot& s) {
     return s.aliasNo == static_cast<uint32_t>(aliasNo) && s.slotIndex == static_cast<uint16_t>(slotIndex);
   });
 }
@@ -390,7 +360,7 @@ int32_t EcatGetAliasSlaveStation(int16_t card, int32_t aliasNo, uint16_t* pCfgSt
   *pCfgStation = 0xFFFF;
   *pPhyStation = 0xFFFF;
   EcatSlaveView v;
-  const int16_t s = SlaveWithAlias(card, net, static_cast<uint32_t>(aliasNo), &v);
+  const int16_t s = SlaveWithAlias(net, static_cast<uint32_t>(aliasNo), &v);
   if (s >= 0) {
     *pCfgStation = static_cast<uint16_t>(s);
     *pPhyStation = v.actStation;
@@ -404,7 +374,7 @@ int32_t AliasSlave(int16_t card, uint32_t aliasNo, int16_t* slave) {
   EcatNetView net;
   if (const int32_t rc = AliasNet(card, &net); rc != 0) return rc;
   EcatSlaveView v;
-  *slave = SlaveWithAlias(card, net, aliasNo, &v);
+  *slave = SlaveWithAlias(net, aliasNo, &v);
   return *slave < 0 ? ERR_ECAT_ALIAS_NOT_FOUND : 0;
 }
 

@@ -24,18 +24,9 @@ int32_t EcatGetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uin
 int32_t EcatSetSdo(const EcatMaster& m, int16_t card, SdoBy by, int16_t who, uint16_t index, uint16_t subIndex, const uint8_t* pData,
                    uint32_t dataSize, uint32_t* pAbortCode);
 
-// ---- process image and axis objects (Dsp).  The reads zero pData's size
-// bytes first and hand them over also after a failure.  An image transfer
-// above the master's imageBytesMax is refused (ERR_COUNT_RANGE).
-inline constexpr uint16_t kImageBytesMax = 400;  // the largest of the masters
-inline constexpr uint16_t kAxObjectBytesMax = 4;
+// ---- process image and axis objects (Dsp): the image's two areas, and the
+// axis objects offered.
 enum class ImageArea : uint16_t { Tx = 0, Rx = 1 };
-int32_t EcatReadProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size, uint8_t* pData,
-                             ImageArea area);
-int32_t EcatWriteProcessImage(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t size,
-                              const uint8_t* pData);
-int32_t EcatReadAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, uint8_t* pData);
-int32_t EcatWriteAxObject(int16_t card, uint16_t axNo, uint16_t index, uint16_t size, const uint8_t* pData);
 // Bytes of an axis object offered for reading or writing; 0 when not offered.
 uint16_t EcatAxObjectReadSize(uint16_t index);
 uint16_t EcatAxObjectWriteSize(uint16_t index);
@@ -45,7 +36,9 @@ uint16_t EcatAxObjectWriteSize(uint16_t index);
 int32_t EcatBondedChannel(int16_t card, uint16_t axNo, uint16_t* pChannel);
 
 // ---- the exports' work
-// A negative size is refused (ERR_COUNT_RANGE).
+// An image transfer of a negative size or above the master's imageBytesMax
+// is refused (ERR_COUNT_RANGE).  The reads zero pData's size bytes first and
+// hand them over also after a failure.
 int32_t EcatGetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, uint8_t* pData,
                          ImageArea area);
 int32_t EcatSetImageData(const EcatMaster& m, int16_t card, uint16_t ofs, int32_t size, const uint8_t* pData);

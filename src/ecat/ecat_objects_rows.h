@@ -3,6 +3,7 @@
 // work is hand-written (ecat/ecat_objects.cpp).
 #pragma once
 #include "ecat/ecat_io_rows.h"
+#include "ecat/ecat_master.h"
 #include "request/dsp.h"
 #include "zor/zor_ecat_io.h"
 
@@ -33,11 +34,11 @@ template <class... X>
 constexpr auto ImageWrite(uint16_t cmd, X... extra) {
   return Dsp(0, cmd, kUntraced, "", Req(In<1>, In<2>, Each<HalfUpN<2>, Col<3>>), extra...);
 }
-inline constexpr auto kReadProcessImage = ImageRead(0x170);
-inline constexpr auto kWriteProcessImage = ImageWrite(0x171);
+inline constexpr auto kReadProcessImage = ImageRead(EcatDspCommand(kEcatMaster1, ecat_dsp::kReadImage));
+inline constexpr auto kWriteProcessImage = ImageWrite(EcatDspCommand(kEcatMaster1, ecat_dsp::kWriteImage));
 // The second master's image, on the second mailbox.
-inline constexpr auto kHReadProcessImage = ImageRead(0x370, OnPro);
-inline constexpr auto kHWriteProcessImage = ImageWrite(0x371, OnPro);
+inline constexpr auto kHReadProcessImage = ImageRead(EcatDspCommand(kEcatMaster2, ecat_dsp::kReadImage), OnPro);
+inline constexpr auto kHWriteProcessImage = ImageWrite(EcatDspCommand(kEcatMaster2, ecat_dsp::kWriteImage), OnPro);
 // (card, axNo, index, size, u16* words); the size is not sent.
 inline constexpr auto kReadAxObject = Dsp(0, 0x172, kUntraced, "", Req(In<1>, In<2>), Ans(Each<HalfUpN<3>, Col<4>>));
 inline constexpr auto kWriteAxObject = Dsp(0, 0x173, kUntraced, "", Req(In<1>, In<2>, Each<HalfUpN<3>, Col<4>>));

@@ -17,10 +17,6 @@ namespace zor {
 // refused whole (ERR_COUNT_RANGE).
 int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
                        std::span<uint16_t> answer = {});
-// Arm command of the master (armBase + offset) with N words: word 1 = arg1
-// (when N > 1), answer words 1 .. N-1 into out (out.size() >= N - 1 or empty).
-int32_t EcatArmRequest(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t wordCount,
-                       std::span<uint32_t> out = {}, std::span<const uint32_t> in = {});
 
 // Motion-processor side: reset (on success, for the first master, the card's
 // coordinate systems are marked not set up before the mailbox is released),
@@ -76,9 +72,10 @@ int32_t EcatGetSlaveRegVal(const EcatMaster& m, int16_t card, uint16_t slave, ui
 int32_t EcatSetSlaveRegVal(const EcatMaster& m, int16_t card, uint16_t slave, uint16_t offset, uint16_t length,
                            const uint8_t* pData);
 int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uint32_t* out);  // 0 status, 1 error code
-// Shared memory of the communication processor; dataSize below 1 ERR_SIZE_RANGE.
-int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, uint8_t* pBuf);
-int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, const uint8_t* pBuf);
+// Shared memory of the communication processor.  The size travels as one
+// signed word: below 1 or above INT32_MAX ERR_SIZE_RANGE.
+int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, uint8_t* pBuf);
+int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, const uint8_t* pBuf);
 int32_t EcatUploadLog(int16_t card, const char* pathName);
 
 // FoE: the name sent is the path's part after its last '/' or '\', at most

@@ -12,19 +12,11 @@
 
 namespace zor {
 
-namespace {
-
-CardMutexSlot DspSlot(const EcatMaster& m) {
-  return m.dsp == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd;
-}
-
-}  // namespace
-
 int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
                        std::span<uint16_t> answer) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (1 + words.size() > DSP_CMD_WORD_MAX || answer.size() + 2 > DSP_CMD_WORD_MAX) return ERR_COUNT_RANGE;
-  CardLockGuard lock(card, DspSlot(m));
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   DspStart(m.dsp, card, command);
   for (const uint16_t w : words) DspPushU16(m.dsp, card, w);
@@ -38,27 +30,13 @@ int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std:
   return 0;
 }
 
-int32_t EcatArmRequest(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t wordCount,
-                       std::span<uint32_t> out, std::span<const uint32_t> in) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  const uint32_t n = std::min<uint32_t>(wordCount, 16);
-  ArmFifoFrame frame{};
-  frame.command = m.armBase + offset;
-  frame.wordCount = wordCount;
-  for (size_t k = 0; k < in.size() && k + 1 < n; ++k) frame.data[k + 1] = in[k];
-  const int32_t rc = ArmExchange(card, &frame);
-  if (rc != 0) return rc;
-  for (size_t k = 0; k < out.size() && k + 1 < n; ++k) out[k] = frame.data[k + 1];
-  return 0;
-}
-
 // ---- motion processor --------------------------------------------------------------
 
 int32_t EcatDspReset(const EcatMaster& m, int16_t card) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   // The planner is cleared while the mailbox is still held, so no segment
   // request of another thread comes between the reset and the clear.
-  CardLockGuard lock(card, DspSlot(m));
+  CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
   const int32_t rc = EcatDspRequest(m, card, m.dspReset, {});
   if (rc == 0 && m.resetClearsPlanner) CrdPlanClearCard(card);
@@ -72,14 +50,14 @@ int32_t EcatDspSetCycleMode(const EcatMaster& m, int16_t card, uint16_t cycle, u
 
 int32_t EcatDspStartComm(const EcatMaster& m, int16_t card, uint16_t pdolen) {
   const uint16_t words[1] = {pdolen};
-  return EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kStartComm), words);
+  return EcatDspRequest(m, card, EcatDspCommand(m, ecat_dsp::kStartComm), words);
 }
 
 int32_t EcatDspGetCommSts(const EcatMaster& m, int16_t card, uint16_t* pRun, uint16_t* pSecond) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pRun == nullptr || pSecond == nullptr) return ERR_NULL_ARG;
   uint16_t answer[2] = {};
-  const int32_t rc = EcatDspRequest(m, card, static_cast<uint16_t>(m.dspBase + ecat_dsp::kCommSts), {}, answer);
+  const int32_t rc = EcatDspRequest(m, card, EcatDspCommand(m, ecat_dsp::kCommSts), {}, answer);
   if (rc != 0) return rc;
   *pRun = answer[0];
   *pSecond = answer[1];
@@ -89,8 +67,7 @@ int32_t EcatDspGetCommSts(const EcatMaster& m, int16_t card, uint16_t* pRun, uin
 // ---- communication processor ---------------------------------------------------------
 
 int32_t EcatInitComm(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kInitComm, 2, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kInitComm), 2}, ArmIn(0u));
 }
 
 int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
@@ -98,7 +75,7 @@ int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
   CardLockGuard lock(card, CardMutexSlot::ArmFifo);
   if (lock.code() != 0) return lock.code();
   ArmFifoFrame frame{};
-  frame.command = m.armBase + ecat_arm::kDelComm;
+  frame.command = EcatArmCommand(m, ecat_arm::kDelComm);
   frame.wordCount = 1;
   // A master that is not running refuses the stop: that is stopped too.
   const int32_t rc = ArmFifoSend(card, &frame);
@@ -106,22 +83,17 @@ int32_t EcatDelComm(const EcatMaster& m, int16_t card) {
 }
 
 int32_t EcatScanSlaves(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kScanSlaves, m.scanSlavesWords, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kScanSlaves), m.scanSlavesWords}, ArmIn(0u));
 }
 
 int32_t EcatConfSlaves(const EcatMaster& m, int16_t card) {
-  const uint32_t zero[1] = {0};
-  return EcatArmRequest(m, card, ecat_arm::kConfSlaves, 2, {}, zero);
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kConfSlaves), 2}, ArmIn(0u));
 }
 
 int32_t EcatGetMasterSts(const EcatMaster& m, int16_t card, uint32_t* pStatus) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pStatus == nullptr) return ERR_NULL_ARG;
-  uint32_t word[1] = {};
-  const int32_t rc = EcatArmRequest(m, card, ecat_arm::kMasterSts, 2, word);
-  if (rc == 0) *pStatus = word[0];
-  return rc;
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kMasterSts), 2}, ArmOut(pStatus));
 }
 
 }  // namespace zor

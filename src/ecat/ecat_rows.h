@@ -1,6 +1,7 @@
 // The EtherCAT family's rows: the first master's service calls that are one
 // request each, with their trace sides.
 #pragma once
+#include "ecat/ecat_io_rows.h"
 #include "request/arm.h"
 #include "request/dsp.h"
 #include "trace/trace.h"
@@ -10,9 +11,8 @@ namespace zor::ecat_rows {
 
 using namespace zor::dsp;
 
-inline constexpr DspTrace kEcatSet = TracedWhen(kTraceAlways);
-inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(TraceGroup::Ecat));
-inline constexpr DspTrace kSysSet = TracedWhen(kTraceAlways);
+using ecat_io_rows::kEcatGet;
+using ecat_io_rows::kEcatSet;
 inline constexpr TraceKind kUChar = TraceKind::UChar;
 
 // Value lines of the counts of a master's record (argument I), both masters.
@@ -40,6 +40,19 @@ inline constexpr auto kSlaveInfoLines =
          Member<I, &TEcatSlaveInfo::axisCnt>(kInt, "ptSlaveInfo.axisCnt"),
          Member<I, &TEcatSlaveInfo::actStation>(kInt, "ptSlaveInfo.actStation"),
          Member<I, &TEcatSlaveInfo::aliasNo>(kULong, "ptSlaveInfo.aliasNo"));
+
+// Value lines of a slave's PDO configuration (argument I); the masters show
+// rxPdoLen as RxLenKind.
+template <size_t I, TraceKind RxLenKind>
+inline constexpr auto kSlaveEcfgLines =
+    Show(Member<I, &TEcatSlaveEcfg::active>(kInt, "ptSlaveEcfg.active"),
+         Member<I, &TEcatSlaveEcfg::sl_idx>(kInt, "ptSlaveEcfg.sl_idx"),
+         Member<I, &TEcatSlaveEcfg::rxPdoOfs>(kInt, "ptSlaveEcfg.rxPdoOfs"),
+         Member<I, &TEcatSlaveEcfg::txPdoOfs>(kInt, "ptSlaveEcfg.txPdoOfs"),
+         Member<I, &TEcatSlaveEcfg::rxPdoLen>(RxLenKind, "ptSlaveEcfg.rxPdoLen"),
+         Member<I, &TEcatSlaveEcfg::txPdoLen>(kInt, "ptSlaveEcfg.txPdoLen"),
+         Member<I, &TEcatSlaveEcfg::rxPdoCnt>(kInt, "ptSlaveEcfg.rxPdoCnt"),
+         Member<I, &TEcatSlaveEcfg::txPdoCnt>(kInt, "ptSlaveEcfg.txPdoCnt"));
 
 // ---- the communication processor: (id, command, N, trace, call text, data words from word 1)
 inline constexpr auto kGetEcatMasterSts = arm::Arm(0x1010, 0x210, 2, kEcatGet,
@@ -85,7 +98,7 @@ inline constexpr auto kGetFoeProcess = arm::Arm(0x1757, 0x262, 5, kUntraced, "",
 // ---- the motion processor: (id, command, trace, call text, request, answer)
 // The time comes as two 32-bit words, low first: one 64-bit value.
 inline constexpr auto kGetEcatTime = Dsp(0xF100, 0x1F0, kUntraced, "", Ans(Out<1, Wire::U64>));
-inline constexpr auto kSetEcatLinkStsIgnore = Dsp(0x020B, 0x0C, kSysSet,
+inline constexpr auto kSetEcatLinkStsIgnore = Dsp(0x020B, 0x0C, kEcatSet,
                                                   "ZOR_SetEcatLinkStsIgnoreFlag(cardIndex=%d,flag=%d);rtn = 0x%X\n\n",
                                                   Req(In<1>));
 

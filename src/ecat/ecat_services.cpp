@@ -15,19 +15,8 @@ namespace {
 
 constexpr uint16_t kRegBytesMax = 16;  // four data words of the answer
 
-// Word 1 = 0, then slave, offset, length: the register read of the second
-// master and the write of both; the first master's read has slave, 0.
-ArmFifoFrame RegFrame(const EcatMaster& m, uint32_t offset, bool slaveFirst, uint16_t slave, uint16_t regOffset,
-                      uint16_t length) {
-  ArmFifoFrame frame{};
-  frame.command = m.armBase + offset;
-  frame.wordCount = 9;
-  frame.data[1] = slaveFirst ? slave : 0;
-  frame.data[2] = slaveFirst ? 0 : slave;
-  frame.data[3] = regOffset;
-  frame.data[4] = length;
-  return frame;
-}
+// N of the register requests: four words of head, four of bytes.
+constexpr uint32_t kRegWords = 9;
 
 // The file name as the slave sees it: after the last '/' or '\'.
 const char* FoeName(const char* path) {
@@ -45,11 +34,11 @@ int32_t EcatGetSlaveRegVal(const EcatMaster& m, int16_t card, uint16_t slave, ui
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   if (length < 1 || length > kRegBytesMax) return ERR_SIZE_RANGE;
-  ArmFifoFrame frame = RegFrame(m, ecat_arm::kGetRegVal, m.index == 0, slave, offset, length);
-  const int32_t rc = ArmExchange(card, &frame);
-  if (rc != 0) return rc;
-  std::memcpy(pData, &frame.data[5], length);
-  return 0;
+  // Word 1 = 0, then slave, offset, length, as in the write; the first
+  // master's read has slave, 0.
+  const bool slaveFirst = m.index == 0;
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kGetRegVal), kRegWords}, ArmIn(slaveFirst ? slave : 0u),
+                 ArmIn(slaveFirst ? 0u : slave), ArmIn(offset), ArmIn(length), ArmOutBytes(pData, length));
 }
 
 int32_t EcatSetSlaveRegVal(const EcatMaster& m, int16_t card, uint16_t slave, uint16_t offset, uint16_t length,
@@ -57,9 +46,9 @@ int32_t EcatSetSlaveRegVal(const EcatMaster& m, int16_t card, uint16_t slave, ui
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   if (length < 1 || length > kRegBytesMax) return ERR_SIZE_RANGE;
-  ArmFifoFrame frame = RegFrame(m, ecat_arm::kSetRegVal, false, slave, offset, length);
-  std::memcpy(&frame.data[5], pData, length);  // the rest of the last word stays zero
-  return ArmExchange(card, &frame);
+  // The rest of the last word stays zero.
+  return ArmCall(card, {EcatArmCommand(m, ecat_arm::kSetRegVal), kRegWords}, ArmIn(0u), ArmIn(slave), ArmIn(offset),
+                 ArmIn(length), ArmInBytes(pData, length));
 }
 
 int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uint32_t* out) {
@@ -74,12 +63,12 @@ int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uin
 namespace {
 
 // Word 1 the address, word 2 the size, which is also the bulk length.
-int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t addr, int32_t dataSize, const void* p,
+int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t addr, int64_t dataSize, const void* p,
                  ArmFifoFrame* frame) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (p == nullptr) return ERR_NULL_ARG;
-  if (dataSize < 1) return ERR_SIZE_RANGE;
-  frame->command = m.armBase + offset;
+  if (dataSize < 1 || dataSize > INT32_MAX) return ERR_SIZE_RANGE;
+  frame->command = EcatArmCommand(m, offset);
   frame->wordCount = 3;
   frame->data[1] = addr;
   frame->data[2] = static_cast<uint32_t>(dataSize);
@@ -90,7 +79,7 @@ int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t ad
 
 }  // namespace
 
-int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, uint8_t* pBuf) {
+int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, uint8_t* pBuf) {
   ArmFifoFrame frame{};
   int32_t rc = ShmFrame(m, card, ecat_arm::kGetShm, addr, dataSize, pBuf, &frame);
   if (rc != 0) return rc;
@@ -99,7 +88,7 @@ int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dat
   return received == static_cast<uint32_t>(dataSize) ? 0 : ERR_ARM_UPLOAD;
 }
 
-int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int32_t dataSize, const uint8_t* pBuf) {
+int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, const uint8_t* pBuf) {
   ArmFifoFrame frame{};
   const int32_t rc = ShmFrame(m, card, ecat_arm::kSetShm, addr, dataSize, pBuf, &frame);
   return rc != 0 ? rc : ArmExchange(card, &frame);

@@ -27,7 +27,7 @@ inline constexpr DspTrace kHSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kHGet = TracedWhen(TraceWhen(kEcatMaster2.group));
 inline constexpr TraceKind kUChar = TraceKind::UChar;
 
-constexpr uint32_t Arm2(uint32_t offset) { return kEcatMaster2.armBase + offset; }
+constexpr uint32_t Arm2(uint32_t offset) { return EcatArmCommand(kEcatMaster2, offset); }
 
 // ---- the communication processor: (id, command, N, trace, call text, data words from word 1)
 inline constexpr auto kGetEcatMasterSts =
@@ -71,13 +71,9 @@ inline constexpr auto kGetEcatMasterInfo = TraceOnly(
 inline constexpr auto kGetEcatSlaveInfo = TraceOnly(
     0x1815, kHGet, "ZOR_H_GetEcatSlaveInfo(cardIndex=%d,slave=%d,&ptSlaveInfo);rtn = 0x%X\n\n",
     ecat_rows::kSlaveInfoLines<2>);
-using SE = TEcatSlaveEcfg;
 inline constexpr auto kGetEcatSlaveEcfg = TraceOnly(
     0x1816, kHGet, "ZOR_H_GetEcatSlaveEcfg(cardIndex=%d,slave=%d,&ptSlaveEcfg);rtn = 0x%X\n\n",
-    Show(Member<2, &SE::active>(kInt, "ptSlaveEcfg.active"), Member<2, &SE::sl_idx>(kInt, "ptSlaveEcfg.sl_idx"),
-         Member<2, &SE::rxPdoOfs>(kInt, "ptSlaveEcfg.rxPdoOfs"), Member<2, &SE::txPdoOfs>(kInt, "ptSlaveEcfg.txPdoOfs"),
-         Member<2, &SE::rxPdoLen>(kUInt, "ptSlaveEcfg.rxPdoLen"), Member<2, &SE::txPdoLen>(kInt, "ptSlaveEcfg.txPdoLen"),
-         Member<2, &SE::rxPdoCnt>(kInt, "ptSlaveEcfg.rxPdoCnt"), Member<2, &SE::txPdoCnt>(kInt, "ptSlaveEcfg.txPdoCnt")));
+    ecat_rows::kSlaveEcfgLines<2, kUInt>);
 inline constexpr auto kGetEcatInfo =
     TraceOnly(0x1817, kHGet, "ZOR_H_GetEcatInfo(cardIndex=%d,&pHEcatInfo);rtn = 0x%X\n\n");
 inline constexpr auto kGetEcatSlaveRegVal = TraceOnly(

@@ -266,7 +266,7 @@ int32_t DspBody(const A&... args) {
   if (1 + D.req.Words(a) > DSP_CMD_WORD_MAX) return ERR_COUNT_RANGE;
 
   const auto card = static_cast<int16_t>(std::get<0>(a));
-  CardLockGuard lock(card, D.chan == DspChan::Pro ? CardMutexSlot::DspCmdPro : CardMutexSlot::DspCmd);
+  CardLockGuard lock(card, DspMutexSlot(D.chan));
   if (lock.code() != 0) return lock.code();
   DspStart(D.chan, card, D.cmd);
   D.req.Push(D.chan, card, a);

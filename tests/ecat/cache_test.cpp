@@ -17,12 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<uint32_t> Commands(const std::vector<sim::ArmRequest>& reqs) {
-  std::vector<uint32_t> out;
-  for (const auto& r : reqs) out.push_back(r.command);
-  return out;
-}
-
 sim::EcatNetworkLayout TwoDrives() {
   sim::EcatNetworkLayout n;
   n.aliasMode = 1;
@@ -44,7 +38,7 @@ class EcatCacheTest : public CardFixture {
 TEST_F(EcatCacheTest, FillsInOrderBuildsTheAxisMapAndAsksOnce) {
   sim::EcatNetwork net(Sim(), TwoDrives());
   ASSERT_EQ(ZOR_GetEcatInfo(card(), info.get()), 0u);
-  EXPECT_THAT(Commands(ArmRequests()),
+  EXPECT_THAT(ArmCommands(),
               ElementsAre(0x211, 0x212, 0x212, 0x213, 0x213, 0x228, 0x228, 0x228, 0x228, 0x228, 0x229, 0x22A, 0x22B,
                           0x22C));
   const std::vector<std::array<uint32_t, 3>> map = {
@@ -76,7 +70,7 @@ TEST_F(EcatCacheTest, FillsInOrderBuildsTheAxisMapAndAsksOnce) {
 TEST_F(EcatCacheTest, EmptyNetworkAsksOnlyTheMaster) {
   sim::EcatNetwork net(Sim(), sim::EcatNetworkLayout{});
   ASSERT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), 0);
-  EXPECT_THAT(Commands(ArmRequests()), ElementsAre(0x211));
+  EXPECT_THAT(ArmCommands(), ElementsAre(0x211));
   ASSERT_EQ(EcatDownloadInfo(kEcatMaster1, card(), info.get()), 0);
   EXPECT_TRUE(DspRequests().empty());
 }
@@ -99,7 +93,7 @@ TEST_F(EcatCacheTest, CountLimits) {
     sim::EcatNetwork net(Sim(), n);
     ClearRecords();
     EXPECT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), c.code);
-    const auto cmds = Commands(ArmRequests());
+    const auto cmds = ArmCommands();
     if (c.code != 0 || c.slaves < 0) {
       EXPECT_THAT(cmds, ElementsAre(0x211));
     } else {
@@ -115,7 +109,7 @@ TEST_F(EcatCacheTest, AxesBeyondTheMapAreRefused) {
   n.reportAxisCnt = 10;
   sim::EcatNetwork net(Sim(), n);
   EXPECT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), ERR_ECAT_AXIS_COUNT);
-  EXPECT_THAT(Commands(ArmRequests()), ElementsAre(0x211, 0x212, 0x212));
+  EXPECT_THAT(ArmCommands(), ElementsAre(0x211, 0x212, 0x212));
   EXPECT_EQ(info->axisMap[0].slave, 0);  // nothing of the map was written
 }
 

@@ -17,20 +17,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-
-std::vector<uint32_t> ArmCommands(const std::vector<sim::ArmRequest>& reqs) {
-  std::vector<uint32_t> out;
-  for (const auto& r : reqs) out.push_back(r.command);
-  return out;
-}
-
 class EcatLifeTest : public CardFixture {
  protected:
-  std::vector<uint16_t> DspCommands() {
-    std::vector<uint16_t> out;
-    for (const auto& r : DspRequests()) out.push_back(r[0]);
-    return out;
-  }
   size_t Count(uint16_t dspCommand) {
     const auto cmds = DspCommands();
     return static_cast<size_t>(std::count(cmds.begin(), cmds.end(), dspCommand));
@@ -45,7 +33,7 @@ TEST_F(EcatLifeTest, ScanWaitsForTheMasterThenLoadsAndStarts) {
   sim::EcatNetwork net(Sim(), n);
   auto clock = UseVirtualTime();
   ASSERT_EQ(ZOR_ScanCardEcat(card(), 2), 0u);
-  EXPECT_THAT(ArmCommands(ArmRequests()),
+  EXPECT_THAT(ArmCommands(),
               ElementsAre(0x109, 0x201, 0x200, 0x210, 0x210, 0x210, 0x211, 0x212, 0x213, 0x228));
   EXPECT_THAT(DspCommands(), ElementsAre(0x44, 0x42, 0x401, 0x100, 0x111));
   EXPECT_EQ(DspRequests()[1], (std::vector<uint16_t>{0x42, 1000, 0}));
@@ -77,7 +65,7 @@ TEST_F(EcatLifeTest, ScanEndsAndItsBounds) {
     ClearRecords();
     auto clock = UseVirtualTime();
     EXPECT_EQ(ZOR_ScanCardEcat(card(), c.waitTime), c.rtn);
-    const auto cmds = ArmCommands(ArmRequests());
+    const auto cmds = ArmCommands();
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), 0x210u), c.statusReads);
     EXPECT_FALSE(EcatCacheLoaded(kEcatMaster1, card()));
   }
@@ -110,7 +98,7 @@ TEST_F(EcatLifeTest, BoardStateOutsideTheKnownOnesTimesOut) {
   auto clock = UseVirtualTime();
   EXPECT_EQ(ZOR_ScanCardEcat(card(), 2), Rtn(0x1003, ERR_BOARD_TIMEOUT));
   // The master was running: stopped again.
-  EXPECT_EQ(ArmCommands(ArmRequests()).back(), 0x201u);
+  EXPECT_EQ(ArmCommands().back(), 0x201u);
   ClearRecords();
   EXPECT_EQ(ZOR_ScanSlaves(card(), 1), Rtn(0xF010, ERR_BOARD_TIMEOUT));
   EXPECT_TRUE(ArmRequests().empty());
@@ -127,7 +115,7 @@ TEST_F(EcatLifeTest, HardwareTypes) {
     sim::EcatNetwork net(Sim(), n);
     auto clock = UseVirtualTime();
     ASSERT_EQ(ZOR_ScanCardEcat(card(), 1), 0u);
-    EXPECT_THAT(ArmCommands(ArmRequests()), ElementsAre(0x109, 0x201));
+    EXPECT_THAT(ArmCommands(), ElementsAre(0x109, 0x201));
     EXPECT_THAT(DspCommands(), ElementsAre(0x44, 0x42, 0x401, 0x111));
     ASSERT_TRUE(EcatCacheLoaded(kEcatMaster1, card()));
     const TEcatMasterInfo& mi = EcatCacheRecord(kEcatMaster1, card()).masterInfo;
@@ -158,13 +146,13 @@ TEST_F(EcatLifeTest, StartNeedsARunningMasterAndStopsItWhenItFails) {
   n.masterStates = {5};
   sim::EcatNetwork net(Sim(), n);
   EXPECT_EQ(ZOR_StartEcatComm(card()), Rtn(0x1001, ERR_ECAT_NOT_RUNNING));
-  EXPECT_THAT(ArmCommands(ArmRequests()), ElementsAre(0x109, 0x210));  // no stop: it never ran
+  EXPECT_THAT(ArmCommands(), ElementsAre(0x109, 0x210));  // no stop: it never ran
 
   sim::EcatNetwork running(Sim(), sim::EcatNetworkLayout{});
   ClearRecords();
   ScriptDsp(0x111, 0x55);
   EXPECT_EQ(ZOR_StartEcatComm(card()), Rtn(0x1001, 0x55));
-  EXPECT_EQ(ArmCommands(ArmRequests()).back(), 0x201u);
+  EXPECT_EQ(ArmCommands().back(), 0x201u);
   EXPECT_FALSE(EcatCacheLoaded(kEcatMaster1, card()));
 
   sim::EcatNetwork again(Sim(), sim::EcatNetworkLayout{});
@@ -223,7 +211,7 @@ TEST_F(EcatLifeTest, ScanSlavesSendsTheArmRequestOnlyWhenLinked) {
   EXPECT_EQ(DspRequests()[2], (std::vector<uint16_t>{0x42, 1000, 2}));
   ClearRecords();
   ASSERT_EQ(ZOR_ScanSlaves(card(), 1), 0u);
-  EXPECT_THAT(ArmCommands(ArmRequests()), ElementsAre(0x202));
+  EXPECT_THAT(ArmCommands(), ElementsAre(0x202));
 }
 
 TEST_F(EcatLifeTest, CardIndexBeforeAnything) {

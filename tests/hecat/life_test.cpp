@@ -33,16 +33,6 @@ class HEcatLifeTest : public CardFixture {
     ClearRecords();
     return net;
   }
-  std::vector<uint32_t> ArmCommands() {
-    std::vector<uint32_t> out;
-    for (const auto& r : ArmRequests()) out.push_back(r.command);
-    return out;
-  }
-  std::vector<uint16_t> ProCommands() {
-    std::vector<uint16_t> out;
-    for (const auto& r : DspRequests(1)) out.push_back(r[0]);
-    return out;
-  }
   bool Loaded() { return EcatCacheLoaded(kEcatMaster2, card()); }
 };
 
@@ -53,7 +43,7 @@ TEST_F(HEcatLifeTest, ScanWaitsForTheMasterThenLoadsAndStartsOnTheSecondMailbox)
   EXPECT_THAT(ArmCommands(), ElementsAre(0x400, 0x410, 0x410, 0x410, 0x411, 0x412, 0x413, 0x429));
   EXPECT_EQ(ArmRequests()[0].wordCount, 2u);
   EXPECT_EQ(ArmRequests()[4].wordCount, 13u);
-  EXPECT_THAT(ProCommands(), ElementsAre(0x244, 0x241, 0x302, 0x311));
+  EXPECT_THAT(DspCommands(1), ElementsAre(0x244, 0x241, 0x302, 0x311));
   const Requests pro = DspRequests(1);
   EXPECT_EQ(pro[1], (std::vector<uint16_t>{0x241, 0x2710, 0}));  // the cycle's low half, mode 0
   EXPECT_EQ(pro[2], (std::vector<uint16_t>{0x302, 0, 1, 3, 4, 2, 5, 6, 7, 8}));
@@ -113,14 +103,14 @@ TEST_F(HEcatLifeTest, StartNeedsARunningMasterAndLeavesTheCacheOtherwise) {
   ClearRecords();
   EXPECT_EQ(ZOR_H_StartEcatComm(card()), 0x18018201u);
   EXPECT_THAT(ArmCommands(), ElementsAre(0x410));
-  EXPECT_THAT(ProCommands(), ElementsAre(0x315));
+  EXPECT_THAT(DspCommands(1), ElementsAre(0x315));
   EXPECT_TRUE(Loaded());
   delete info;
 
   auto running = Net({6});
   ASSERT_EQ(ZOR_H_StartEcatComm(card()), 0u);
   EXPECT_THAT(ArmCommands(), ElementsAre(0x410, 0x411, 0x412, 0x413, 0x429));
-  EXPECT_THAT(ProCommands(), ElementsAre(0x315, 0x241, 0x302, 0x311));
+  EXPECT_THAT(DspCommands(1), ElementsAre(0x315, 0x241, 0x302, 0x311));
   EXPECT_TRUE(running->DspRunning());
 }
 
@@ -135,7 +125,7 @@ TEST_F(HEcatLifeTest, StartOnARunningSideIsQuiet) {
   monitor.Drain();
   ZOR_HookPipeConfig(0);
   EXPECT_THAT(ArmCommands(), IsEmpty());
-  EXPECT_THAT(ProCommands(), ElementsAre(0x315));
+  EXPECT_THAT(DspCommands(1), ElementsAre(0x315));
   ASSERT_EQ(monitor.Records().size(), 1u);
   EXPECT_NE(monitor.Records()[0].text.find("cardIndex=-1"), std::string::npos);
 }

@@ -173,6 +173,18 @@ void CardFixture::ScriptArmUpload(uint32_t command, uint32_t status, std::vector
 
 std::vector<sim::ArmRequest> CardFixture::ArmRequests() { return Sim().ArmRequests(); }
 
+std::vector<uint32_t> CardFixture::ArmCommands() {
+  std::vector<uint32_t> out;
+  for (const sim::ArmRequest& r : ArmRequests()) out.push_back(r.command);
+  return out;
+}
+
+std::vector<uint16_t> CardFixture::DspCommands(int mailbox) {
+  std::vector<uint16_t> out;
+  for (const std::vector<uint16_t>& r : DspRequests(mailbox)) out.push_back(r[0]);
+  return out;
+}
+
 void CardFixture::ClearRecords() { Sim().ClearRecords(); }
 
 std::unique_ptr<VirtualClock> CardFixture::UseVirtualTime(const VirtualClock::Options& options) {

@@ -107,6 +107,9 @@ class CardFixture : public ::testing::Test {
   void ScriptArm(uint32_t command, uint32_t status, std::vector<uint32_t> words = {});
   void ScriptArmUpload(uint32_t command, uint32_t status, std::vector<uint32_t> words, std::vector<uint8_t> data);
   std::vector<sim::ArmRequest> ArmRequests();
+  // The command codes of those requests, in order.
+  std::vector<uint32_t> ArmCommands();
+  std::vector<uint16_t> DspCommands(int mailbox = 0);
   void ClearRecords();
 
   // Virtual time for the library, in step with the card: the card spins,
