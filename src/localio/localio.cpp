@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 
 #include "channel/card.h"
 #include "channel/dsp.h"
@@ -27,17 +26,14 @@ int32_t LocalSetEncDir(int16_t card, uint16_t index, const uint16_t* pDir, int16
 int32_t LocalGetCaptRepeatPos(int16_t card, uint16_t encIndex, int16_t startNo, int16_t count,
                               int32_t* pCaptPosArray) {
   if (pCaptPosArray == nullptr) return ERR_NULL_ARG;
-  // A card index outside 0..3 leaves the held count at -1, which every range
-  // check below refuses.
-  int16_t held = -1;
-  std::optional<CardLockGuard> lock;
-  if (CardIndexValid(card)) {
-    lock.emplace(card, CardMutexSlot::DspCmd);
-    if (lock->code() != 0) return lock->code();
-    uint16_t sts = 0, n = 0;
-    // Its result is not examined: a failed read keeps -1.
-    if (dsp::DspBody<kGetLocalCaptRepeatStatus>(card, encIndex, &sts, &n) == 0) held = static_cast<int16_t>(n);
-  }
+  // A card index outside 0..3 and a failed status read give no list: every
+  // range is outside it.
+  if (!CardIndexValid(card)) return ERR_COUNT_RANGE;
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  uint16_t sts = 0, listed = 0;
+  if (dsp::DspBody<kGetLocalCaptRepeatStatus>(card, encIndex, &sts, &listed) != 0) return ERR_COUNT_RANGE;
+  const auto held = static_cast<int16_t>(listed);
   if (startNo < 0 || startNo >= held || count > held || startNo + count - 1 >= held) return ERR_COUNT_RANGE;
 
   uint16_t di = 0, edge = 0, captCount = 0;
