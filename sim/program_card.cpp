@@ -8,7 +8,6 @@ namespace zor::sim {
 
 namespace {
 
-
 constexpr uint32_t kBadRequest = 0x21;  // the status for a request the card cannot place
 
 }  // namespace
@@ -30,19 +29,10 @@ std::vector<ProgramCard::Function> ProgramCard::Program() const {
   std::lock_guard<std::mutex> l(mu_);
   return program_;
 }
-uint32_t ProgramCard::Downloads() const {
-  std::lock_guard<std::mutex> l(mu_);
-  return downloads_;
-}
 ProgramCard::Thread ProgramCard::ThreadState(uint16_t thread) const {
   std::lock_guard<std::mutex> l(mu_);
   const auto it = threads_.find(thread);
   return it == threads_.end() ? Thread{} : it->second;
-}
-ProgramCard::CmdList ProgramCard::List(uint16_t index) const {
-  std::lock_guard<std::mutex> l(mu_);
-  const auto it = lists_.find(index);
-  return it == lists_.end() ? CmdList{} : it->second;
 }
 
 DspAnswer ProgramCard::Serve(const DspRequest& req) {
@@ -57,7 +47,6 @@ DspAnswer ProgramCard::ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w
   switch (cmd) {
     case 0x8000:
       program_.clear();
-      ++downloads_;
       return {};
     case 0x8001:
       program_.push_back(Function{WordAt(w, 0), WordAt(w, 1), {}});

@@ -29,6 +29,13 @@ class ProgramCard {
     uint16_t mode = 0;  // the last run request: 0 stopped, 1 run, 2 step, 3 to a line, 5 periodic
     uint16_t line = 0, period = 0, priority = 0;
   };
+
+  explicit ProgramCard(VirtualCard& card);
+
+  std::vector<Function> Program() const;
+  Thread ThreadState(uint16_t thread) const;
+
+ private:
   // Entries of one command list as the card took them (the words after the command code).
   struct CmdList {
     std::vector<std::vector<uint16_t>> entries;
@@ -37,14 +44,6 @@ class ProgramCard {
   };
   static constexpr uint32_t kCmdListCapacity = 1024;
 
-  explicit ProgramCard(VirtualCard& card);
-
-  std::vector<Function> Program() const;
-  uint32_t Downloads() const;  // begun so far
-  Thread ThreadState(uint16_t thread) const;
-  CmdList List(uint16_t index) const;
-
- private:
   DspAnswer Serve(const DspRequest& req);
   DspAnswer ServeProgram(uint16_t cmd, const std::vector<uint16_t>& w);
   DspAnswer ServeEvent(uint16_t cmd, const std::vector<uint16_t>& w);
@@ -57,7 +56,6 @@ class ProgramCard {
 
   mutable std::mutex mu_;
   std::vector<Function> program_;
-  uint32_t downloads_ = 0;
   std::map<uint16_t, Thread> threads_;
   std::map<uint32_t, std::vector<uint16_t>> vars_;  // (page + 1) << 16 | slot: four words
   std::vector<Binding> bindings_;

@@ -11,8 +11,7 @@ using namespace zor::localio_rows;
 
 // ---- digital I/O, encoders and filters
 ZOR_API ApiRtn ZOR_GetLocalBoardWorkSts(int16_t c, uint16_t* pValue) {
-  return ExportWith<kGetLocalBoardWorkSts>([&] { return LocalGetBoardWorkSts(static_cast<uint16_t>(c), pValue); }, c,
-                                           pValue);
+  return ExportWith<kGetLocalBoardWorkSts>([&] { return LocalGetBoardWorkSts(c, pValue); }, c, pValue);
 }
 ZOR_API ApiRtn ZOR_SetLocalDiFilterTime(int16_t c, uint16_t filterTime) {
   return Export<kSetLocalDiFilterTime>(c, filterTime);

@@ -1,6 +1,7 @@
 // Program download and the symbol lookups: hand-written implementations in
 // the program family, traced here.
 #include "api/frame.h"
+#include "program/prog_rows.h"
 #include "program/program.h"
 #include "trace/trace.h"
 
@@ -22,11 +23,7 @@ constexpr auto kGetVarId = TraceOnly(
            const char* f = std::get<1>(a);
            return tv::String("pFuncName", f != nullptr ? f : "null");
          }),
-         Value([](const auto& a) { return tv::String("pVarName", std::get<2>(a)); }), Value([](const auto& a) {
-           const TVarInfo* v = std::get<3>(a);
-           return tv::String("pVarInfo->name", v != nullptr ? v->name : nullptr);
-         }),
-         Member<3, &TVarInfo::id>(kInt, "pVarInfo->id"), Member<3, &TVarInfo::dataType>(kInt, "pVarInfo->dataType")));
+         Value([](const auto& a) { return tv::String("pVarName", std::get<2>(a)); }), prog_rows::VarInfoLines<3>()));
 
 }  // namespace
 

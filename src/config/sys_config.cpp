@@ -33,13 +33,12 @@ int32_t ApplyAxis(int16_t card, uint16_t ax, const SysConfigAxis& a) {
 int32_t SysConfigApply(int16_t card, const SysConfigImage& image) {
   if (const int32_t rc = SysSetEmgFilter(card, image.emgFilter); rc != 0) return rc;
   if (const int32_t rc = SysSetEmgTrigLevelInv(card, image.emgTrigLevelInv); rc != 0) return rc;
-  if (card < 0) return ERR_CARD_INDEX;
   uint16_t cycleTime = 0, hwType = 0;
   if (const int32_t rc = SysGetHwCfg(card, &cycleTime, &hwType); rc != 0) return rc;
 
   if (hwType == kHwEcatAndLocal || hwType == kHwLocalOnly) {
     uint16_t state = 0;
-    if (const int32_t rc = LocalGetBoardWorkSts(static_cast<uint16_t>(card), &state); rc != 0) return rc;
+    if (const int32_t rc = LocalGetBoardWorkSts(card, &state); rc != 0) return rc;
     if (state != kBoardWorking) return ERR_BOARD_NOT_READY;
     if (const int32_t rc = LocalSetDiFilterTime(card, image.diFilterTime); rc != 0) return rc;
     for (uint16_t i = 0; i < 3; ++i) {

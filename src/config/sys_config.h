@@ -49,7 +49,8 @@ int32_t SysConfigApply(int16_t card, const SysConfigImage& image);
 
 // Read, keep as the process's image, apply.
 int32_t SysConfigDownload(int16_t card, const char* path);
-// The image of the last file read successfully in this process.
+// The image of the last download in this process, also when its file could
+// not be read or parsed.
 SysConfigImage SysConfigLastImage();
 
 }  // namespace zor

@@ -269,12 +269,8 @@ int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out) {
 int32_t SysConfigParseFile(const char* path, SysConfigImage* out) {
   if (path == nullptr || out == nullptr) return ERR_NULL_ARG;
   std::string text;
-  switch (platform::ReadWholeFile(platform::ResolveUserPath(path), &text, kSysConfigMaxBytes)) {
-    case platform::FileStatus::Ok: break;
-    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
-    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
-    case platform::FileStatus::Open: return ERR_FILE_OPEN;
-  }
+  const platform::FileStatus read = platform::ReadWholeFile(platform::ResolveUserPath(path), &text, kSysConfigMaxBytes);
+  if (const int32_t rc = platform::FileReadCode(read, ERR_FILE_OPEN); rc != 0) return rc;
   return SysConfigParseText(text.data(), text.size(), out);
 }
 

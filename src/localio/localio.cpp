@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 
 #include "channel/card.h"
+#include "channel/card_protocol.h"
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "localio/localio_rows.h"
@@ -15,6 +15,13 @@
 namespace zor {
 
 using namespace localio_rows;
+
+namespace {
+constexpr int kCaptPieceValues = 40;   // values per request
+constexpr int kCaptReadMaxBoth = 512;  // captures per call in edge mode 2
+// The data block in window 0, read in whole 32-bit units.
+constexpr uint32_t kSampleDataOffset = bar0::kDspDataBlock;
+}  // namespace
 
 int32_t LocalSetDiFilterTime(int16_t card, uint16_t filterTime) {
   return dsp::DspBody<kSetLocalDiFilterTime>(card, filterTime);
@@ -27,17 +34,14 @@ int32_t LocalSetEncDir(int16_t card, uint16_t index, const uint16_t* pDir, int16
 int32_t LocalGetCaptRepeatPos(int16_t card, uint16_t encIndex, int16_t startNo, int16_t count,
                               int32_t* pCaptPosArray) {
   if (pCaptPosArray == nullptr) return ERR_NULL_ARG;
-  // A card index outside 0..3 leaves the held count at -1, which every range
-  // check below refuses.
-  int16_t held = -1;
-  std::optional<CardLockGuard> lock;
-  if (CardIndexValid(card)) {
-    lock.emplace(card, CardMutexSlot::DspCmd);
-    if (lock->code() != 0) return lock->code();
-    uint16_t sts = 0, n = 0;
-    // Its result is not examined: a failed read keeps -1.
-    if (dsp::DspBody<kGetLocalCaptRepeatStatus>(card, encIndex, &sts, &n) == 0) held = static_cast<int16_t>(n);
-  }
+  // A card index outside 0..3 and a failed status read give no list: every
+  // range is outside it.
+  if (!CardIndexValid(card)) return ERR_COUNT_RANGE;
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
+  uint16_t sts = 0, listed = 0;
+  if (dsp::DspBody<kGetLocalCaptRepeatStatus>(card, encIndex, &sts, &listed) != 0) return ERR_COUNT_RANGE;
+  const auto held = static_cast<int16_t>(listed);
   if (startNo < 0 || startNo >= held || count > held || startNo + count - 1 >= held) return ERR_COUNT_RANGE;
 
   uint16_t di = 0, edge = 0, captCount = 0;
@@ -61,10 +65,6 @@ int32_t LocalGetCaptRepeatPos(int16_t card, uint16_t encIndex, int16_t startNo, 
   return 0;
 }
 
-int32_t SampleReadData(uint16_t card, void* buffer, uint16_t byteLength) {
-  return DspBlkRead(card, kSampleDataOffset, buffer, static_cast<int16_t>(byteLength));
-}
-
 int32_t SampleGetData(int16_t card, uint16_t* pPackNum, uint16_t* pDataArray) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pPackNum == nullptr || pDataArray == nullptr) return ERR_NULL_ARG;
@@ -81,8 +81,8 @@ int32_t SampleGetData(int16_t card, uint16_t* pPackNum, uint16_t* pDataArray) {
   // Whole 32-bit units: an odd word count reads one word more, which stays
   // here instead of landing behind the caller's data.
   std::array<uint16_t, kSampleDataMaxBytes / 2> block{};
-  const auto bytes = static_cast<uint16_t>((words * 2 + 3) & ~3u);
-  if (const int32_t rc = SampleReadData(static_cast<uint16_t>(card), block.data(), bytes); rc != 0) return rc;
+  const auto bytes = static_cast<int16_t>((words * 2 + 3) & ~3u);
+  if (const int32_t rc = DspBlkRead(card, kSampleDataOffset, block.data(), bytes); rc != 0) return rc;
   std::memcpy(pDataArray, block.data(), words * sizeof(uint16_t));
   return 0;
 }

@@ -15,9 +15,7 @@ int32_t LocalSetEncDir(int16_t card, uint16_t index, const uint16_t* pDir, int16
 
 // Repeat capture: captures in edge mode 2 carry two values, one otherwise.
 inline constexpr uint16_t kCaptEdgeBoth = 2;
-inline constexpr int kCaptPieceValues = 40;       // values per request
-inline constexpr int kCaptReadMax = 1024;         // captures per call, one value each
-inline constexpr int kCaptReadMaxBoth = 512;      // in edge mode 2
+inline constexpr int kCaptReadMax = 1024;  // captures per call, one value each (512 in edge mode 2)
 // count captures from startNo into pCaptPosArray, in pieces of 40 values.
 // The card's mutex is held from the status read to the last piece, so the
 // list the range was checked against is the one that is read.
@@ -25,11 +23,7 @@ int32_t LocalGetCaptRepeatPos(int16_t card, uint16_t encIndex, int16_t startNo, 
                               int32_t* pCaptPosArray);
 
 // Sample data: the card's data block in window 0, at most 4096 bytes a call.
-inline constexpr uint32_t kSampleDataOffset = 0x11000;
 inline constexpr uint32_t kSampleDataMaxBytes = 4096;
-// byteLength bytes of the data block, in whole 32-bit units (byteLength a
-// multiple of 4).  No lock of its own.
-int32_t SampleReadData(uint16_t card, void* buffer, uint16_t byteLength);
 // The amount request and the data read under one hold of the DspCmd mutex.
 int32_t SampleGetData(int16_t card, uint16_t* pPackNum, uint16_t* pDataArray);
 

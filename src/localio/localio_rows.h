@@ -22,16 +22,9 @@ inline constexpr DspTrace kPulseGet = TracedWhen(TraceWhen(TraceGroup::PulseDo))
 inline constexpr DspTrace kSampleSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kSampleGet = TracedWhen(TraceWhen(TraceGroup::Sample));
 
-// Values one answer holds after its status.
+// Values one answer holds after its status: an array read it could not
+// hold is refused before anything is sent.
 inline constexpr int kAnswerWords = DSP_CMD_WORD_MAX - 2;
-
-// An array read of argument I elements of `words` words each that one
-// answer could not hold is refused before anything is sent.
-template <size_t I, int Words>
-constexpr auto AnswerFits() {
-  return Require([](const auto& a) { return static_cast<int64_t>(std::get<I>(a)) * Words <= kAnswerWords; },
-                 ERR_COUNT_RANGE);
-}
 
 // ---- digital I/O, encoders and filters
 inline constexpr auto kSetLocalDiFilterTime =
@@ -56,8 +49,8 @@ inline constexpr auto kSetLocalEncDir =
         Req(In<1>, In<3>, Each<ArgN<3>, Col<2>>), Show(Line<2>(kInt, "pDir")));
 inline constexpr auto kGetLocalEncDir =
     Dsp(0x2109, 0x433, kLocalGet, "ZOR_GetLocalEncDir(cardIndex=%d,index=%d,&pDirArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, AnswerFits<3, 1>()), Req(In<1>, In<3>), Ans(Each<ArgN<3>, Col<2>>),
-        Show(Lines<2, ArgN<3>>(kInt, "pDirArray")));
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kInt, "pDirArray")));
 inline constexpr auto kGetLocalDiBit =
     Dsp(0x2203, 0x420, kLocalGet, "ZOR_GetLocalDiBit(cardIndex=%d,diNo=%d,&pValue);rtn = 0x%X\n\n", Req(In<1>),
         Ans(Out<2>), Show(Line<2>(kInt, "pValue")));
@@ -85,12 +78,12 @@ inline constexpr auto kSetLocalEncPos =
         Req(In<1>, In<2>));
 inline constexpr auto kGetLocalEncPos =
     Dsp(0x2221, 0x435, kLocalGet, "ZOR_GetLocalEncPos(cardIndex=%d,index=%d,&pEncPosArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, AnswerFits<3, 2>()), Req(In<1>, In<3>), Ans(Each<ArgN<3>, Col<2>>),
-        Show(Lines<2, ArgN<3>>(kLong, "pEncPosArray")));
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kLong, "pEncPosArray")));
 inline constexpr auto kGetLocalEncVel =
     Dsp(0x2222, 0x436, kLocalGet, "ZOR_GetLocalEncVel(cardIndex=%d,index=%d,&pEncVelArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, AnswerFits<3, 2>()), Req(In<1>, In<3>), Ans(Each<ArgN<3>, Col<2>>),
-        Show(Lines<2, ArgN<3>>(kLong, "pEncVelArray")));
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kLong, "pEncVelArray")));
 // The export reads the state through the system family's call.
 inline constexpr auto kGetLocalBoardWorkSts = TraceOnly(
     0x2001, kLocalGet, "ZOR_GetLocalBoardWorkSts(cardIndex=%d,&pValue);rtn = 0x%X\n\n", Show(Line<1>(kInt, "pValue")));

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/exe_dir.h"
+#include "zor/zor.h"
 
 namespace zor::platform {
 
@@ -124,6 +125,16 @@ FileStatus ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, uin
 
 FileStatus ReadWholeFile(const std::string& path, std::string* out, uint64_t maxBytes, FileReadInfo* info) {
   return ReadInto(path, out, maxBytes, info);
+}
+
+int32_t FileReadCode(FileStatus status, int32_t openCode) {
+  switch (status) {
+    case FileStatus::Ok: return 0;
+    case FileStatus::TooLarge: return ERR_FILE_SIZE;
+    case FileStatus::NoMemory: return ERR_NO_MEMORY;
+    case FileStatus::Open: break;
+  }
+  return openCode;
 }
 
 bool OutputFile::Stage(const std::string& path, const void* data, size_t size) {

@@ -35,6 +35,9 @@ FileStatus ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, uin
                          FileReadInfo* info = nullptr);
 FileStatus ReadWholeFile(const std::string& path, std::string* out, uint64_t maxBytes,
                          FileReadInfo* info = nullptr);
+// A read's result as the library reports it: 0, ERR_FILE_SIZE, ERR_NO_MEMORY,
+// or the caller's openCode for a file that cannot be opened or read whole.
+int32_t FileReadCode(FileStatus status, int32_t openCode);
 
 // One output being written: Stage writes the content under its temporary
 // name, Commit renames it into place; an output not committed is removed.

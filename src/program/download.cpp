@@ -34,13 +34,9 @@ struct ProgSymbols : CardHostState {
 
 int32_t ReadInput(const std::string& path, uint64_t maxBytes, std::string* out) {
   platform::FileReadInfo info;
-  switch (platform::ReadWholeFile(path, out, maxBytes, &info)) {
-    case platform::FileStatus::Ok: return 0;
-    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
-    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
-    case platform::FileStatus::Open: break;
-  }
-  return info.got < info.size ? ERR_PROG_NO_DATA : ERR_PROG_FILE_OPEN;  // read short, or not readable at all
+  const platform::FileStatus read = platform::ReadWholeFile(path, out, maxBytes, &info);
+  // Read short, or not readable at all.
+  return platform::FileReadCode(read, info.got < info.size ? ERR_PROG_NO_DATA : ERR_PROG_FILE_OPEN);
 }
 
 // Reads words off the image; a missing one marks the image short.

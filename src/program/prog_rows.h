@@ -57,6 +57,12 @@ inline constexpr auto kPauseThread =
 // error, four result words and the result's type (2 a double, else a
 // 32-bit integer in the first two).
 inline constexpr int kThreadStsWords = 20;
+// A value's four words as the card sends them: a double for the double
+// type, else an int in the first two.
+inline double VarValue(uint64_t bits, bool isDouble) {
+  return isDouble ? std::bit_cast<double>(bits)
+                  : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+}
 struct ThreadStsAns {
   template <class Tup>
   static void Pop(AnswerReader& r, const Tup& a) {
@@ -69,8 +75,7 @@ struct ThreadStsAns {
     s->error = w[10];
     uint64_t bits = 0;
     for (int k = 0; k < 4; ++k) bits |= static_cast<uint64_t>(w[11 + static_cast<size_t>(k)]) << (16 * k);
-    s->result = w[15] == kDataTypeDouble ? std::bit_cast<double>(bits)
-                                         : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+    s->result = VarValue(bits, w[15] == kDataTypeDouble);
   }
 };
 // The result's line shows it cut to an integer.
@@ -147,7 +152,6 @@ struct VarValuesReq {
     }
   }
 };
-// An int comes back in the first two of its four words.
 struct VarValuesAns {
   template <class Tup>
   static void Pop(AnswerReader& r, const Tup& a) {
@@ -155,8 +159,7 @@ struct VarValuesAns {
     for (int64_t k = 0; k < ArgN<4>::Get(a) && r.ok; ++k) {
       const uint64_t bits = r.Take<Wire::U64>();
       if (!r.write) continue;
-      std::get<3>(a)[k] = dbl ? std::bit_cast<double>(bits)
-                              : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+      std::get<3>(a)[k] = VarValue(bits, dbl);
     }
   }
 };
@@ -173,13 +176,7 @@ struct UpToEight {
     return std::min<int64_t>(ArgN<I>::Get(a), kVarCountMax);
   }
 };
-inline constexpr auto kVarValueLines = Show(
-    Value([](const auto& a) {
-      const TVarInfo* v = std::get<2>(a);
-      return tv::String("pVarInfo->name", v ? v->name : nullptr);
-    }),
-    Member<2, &TVarInfo::id>(kInt, "pVarInfo->id"), Member<2, &TVarInfo::dataType>(kInt, "pVarInfo->dataType"),
-    Lines<3, UpToEight<4>>(kDouble, "pValue"));
+inline constexpr auto kVarValueLines = Show(VarInfoLines<2>(), Lines<3, UpToEight<4>>(kDouble, "pValue"));
 inline constexpr auto kSetVarValue =
     Dsp(0xB00D, 0x8010, kProgSet, "ZOR_SetVarValue(cardIndex=%d,page=%d,&pVarInfo,&pValue,count=%d);rtn = 0x%X\n\n",
         kVarChecks, Req(In<1>, VarId<2>(), In<4>, VarValuesReq{}), kVarValueLines);
@@ -228,17 +225,13 @@ using CounterInfoWire = Rec<&TBindCounter::counterType, &TBindCounter::edge, &TB
 inline constexpr auto kUnbindVar = Dsp(0xB020, 0x8020, kProgSet, "ZOR_UnbindVar(cardIndex=%d,thread=%d);rtn = 0x%X\n\n",
                                        kThreadChecks, Req(In<1>));
 
-// The variable's lines, then the record's.
-template <class... L>
-constexpr auto BindLines(L... record) {
-  constexpr auto v = VarInfoLines<2>();
-  return Show(std::get<0>(v.items), std::get<1>(v.items), std::get<2>(v.items), record...);
-}
-// Di, Do and Timer show their second field first.
-#define ZOR_BIND_ROW(row, id, cmd, name, rec, desc, ...)                                                      \
-  inline constexpr auto row =                                                                                 \
+// The variable's lines, then the record's; Di, Do and Timer show their
+// second field first.
+#define ZOR_BIND_ROW(row, id, cmd, name, rec, desc, ...)                                                       \
+  inline constexpr auto row =                                                                                  \
       Dsp(id, cmd, kProgSet, name "(cardIndex=%d,thread=%d,&pVarInfo,&" rec ");rtn = 0x%X\n\n", kThreadChecks, \
-          Req(In<1>, VarId<2>(), InRec<3, RecOf<desc>>), BindLines(RecordLines<3 __VA_OPT__(, ) __VA_ARGS__>(desc)))
+          Req(In<1>, VarId<2>(), InRec<3, RecOf<desc>>),                                                       \
+          Show(VarInfoLines<2>(), RecordLines<3 __VA_OPT__(, ) __VA_ARGS__>(desc)))
 ZOR_BIND_ROW(kBindDi, 0xB021, 0x8021, "ZOR_BindDi", "pBindDi", kDi, 1, 0, 2);
 ZOR_BIND_ROW(kBindDo, 0xB022, 0x8022, "ZOR_BindDo", "pBindDo", kDo, 1, 0, 2);
 ZOR_BIND_ROW(kBindTimer, 0xB023, 0x8023, "ZOR_BindTimer", "pBindTimer", kTimer, 1, 0, 2);

@@ -283,7 +283,8 @@ uint16_t StructDeclaration(const Token& typeKw) {
     NextToken(&name);
     if (name.code != TOK_NAME) {
       RaiseUnexpected(name);
-      if (IsEnd(name)) return Fail(kErrSemicolon);
+      if (IsEnd(name)) RaiseError(kErrSemicolon, 1);
+      return 1;
     }
     if (CheckDuplicate(name.text) || DeclareVariable(typeKw.code, name.text, 0)) return 1;
     Token tok;

@@ -237,12 +237,12 @@ uint32_t CompileFile(const std::string& fullPath) {
       image.push_back(static_cast<uint8_t>(w >> 8));
     }
     if (!tImage.Stage(bin, image.data(), image.size())) {
-      g.error = ErrorRecord{22, fullPath, 0, 1};
+      g.error = ErrorRecord{kErrCannotOpen, fullPath, 0, 1};
       ok = false;
     } else if (!tSymbols.Stage(ini, symbols.data(), symbols.size()) ||
                !tListing.Stage(lst, listing.data(), listing.size()) || !tListing.Commit() || !tSymbols.Commit() ||
                !tImage.Commit()) {  // the image last: it names a whole pair
-      g.error = ErrorRecord{0, fullPath, 0, 1};
+      g.error = ErrorRecord{kErrUnsupported, fullPath, 0, 1};
       g_outputFailed = true;
       ok = false;
     }

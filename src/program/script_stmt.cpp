@@ -46,9 +46,7 @@ uint16_t OperatorCode(uint16_t tok) {
 uint16_t Expect(uint16_t code, uint16_t error) {
   Token tok;
   NextToken(&tok);
-  if (tok.code == code) return 0;
-  RaiseError(error, 1);
-  return 1;
+  return tok.code == code ? 0 : Fail(error);
 }
 
 uint16_t EmitOperate(uint16_t op, const Operand& a, const Operand& b, const Operand& target) {

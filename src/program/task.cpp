@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "request/wire.h"
+
 namespace zor::task {
 
 namespace {
 
-enum class Kind : uint8_t { U16, U32, F64 };
+using dsp::Wire;
 
 struct Field {
   const char* name;  // value line; null: no line (the type without a name)
   uint16_t offset;   // in the variant
-  Kind kind;
+  Wire kind;
 };
 
 struct Layout {
@@ -20,7 +22,7 @@ struct Layout {
   size_t count;
 };
 
-#define ZOR_TASK_FIELD(T, m, kind, name) Field{name, static_cast<uint16_t>(offsetof(T, m)), Kind::kind}
+#define ZOR_TASK_FIELD(T, m, kind, name) Field{name, static_cast<uint16_t>(offsetof(T, m)), Wire::kind}
 constexpr Field kCrdStart[] = {ZOR_TASK_FIELD(TTaskCrdStart, crdNo, U16, "pTaskCrdStart->crdNo")};
 constexpr Field kStartPtp[] = {ZOR_TASK_FIELD(TTaskStartPtp, axNo, U16, "pTaskStartPtp->axNo"),
                                ZOR_TASK_FIELD(TTaskStartPtp, posType, U16, "pTaskStartPtp->posType"),
@@ -79,24 +81,22 @@ Layout LayoutOf(int type) {
   return type >= kTypeMin && type <= kTypeMax ? kLayouts[type] : Layout{nullptr, 0};
 }
 
-constexpr int WordsOf(Kind k) { return k == Kind::U16 ? 1 : (k == Kind::U32 ? 2 : 4); }
-
 int FieldWords(const Layout& l) {
   int n = 0;
-  for (size_t k = 0; k < l.count; ++k) n += WordsOf(l.fields[k].kind);
+  for (size_t k = 0; k < l.count; ++k) n += dsp::WireWords(l.fields[k].kind);
   return n;
 }
 
 const uint8_t* Bytes(const TTaskData& d) { return reinterpret_cast<const uint8_t*>(&d); }
 uint8_t* Bytes(TTaskData* d) { return reinterpret_cast<uint8_t*>(d); }
 
-uint64_t Load(const uint8_t* p, Kind k) {
+uint64_t Load(const uint8_t* p, Wire k) {
   uint64_t v = 0;
-  if (k == Kind::U16) {
+  if (k == Wire::U16) {
     uint16_t x;
     std::memcpy(&x, p, sizeof x);
     v = x;
-  } else if (k == Kind::U32) {
+  } else if (k == Wire::U32) {
     uint32_t x;
     std::memcpy(&x, p, sizeof x);
     v = x;
@@ -106,11 +106,11 @@ uint64_t Load(const uint8_t* p, Kind k) {
   return v;
 }
 
-void StoreBits(uint8_t* p, Kind k, uint64_t v) {
-  if (k == Kind::U16) {
+void StoreBits(uint8_t* p, Wire k, uint64_t v) {
+  if (k == Wire::U16) {
     const auto x = static_cast<uint16_t>(v);
     std::memcpy(p, &x, sizeof x);
-  } else if (k == Kind::U32) {
+  } else if (k == Wire::U32) {
     const auto x = static_cast<uint32_t>(v);
     std::memcpy(p, &x, sizeof x);
   } else {
@@ -137,20 +137,19 @@ void Pack(int type, const TTaskData& data, std::span<uint16_t> out) {
   size_t pos = 0;
   for (size_t k = 0; k < l.count; ++k) {
     const uint64_t v = Load(Bytes(data) + l.fields[k].offset, l.fields[k].kind);
-    for (int w = 0; w < WordsOf(l.fields[k].kind); ++w) out[pos++] = static_cast<uint16_t>(v >> (16 * w));
+    for (int w = 0; w < dsp::WireWords(l.fields[k].kind); ++w) out[pos++] = static_cast<uint16_t>(v >> (16 * w));
   }
   if (type == kPvtType) {
     for (int k = 0; k < data.startPvt.axNum && k < kPvtAxesMax; ++k) out[pos++] = data.startPvt.axArray[k];
   }
 }
 
-bool Unpack(int type, std::span<const uint16_t> words, TTaskData* out) {
-  if (static_cast<int64_t>(words.size()) > CapacityWords(type)) return false;
+void Unpack(int type, std::span<const uint16_t> words, TTaskData* out) {
   const Layout l = LayoutOf(type);
   size_t pos = 0;
   for (size_t k = 0; k < l.count; ++k) {
-    const auto n = static_cast<size_t>(WordsOf(l.fields[k].kind));
-    if (pos + n > words.size()) return true;
+    const auto n = static_cast<size_t>(dsp::WireWords(l.fields[k].kind));
+    if (pos + n > words.size()) return;
     uint64_t v = 0;
     for (size_t w = 0; w < n; ++w) v |= static_cast<uint64_t>(words[pos + w]) << (16 * w);
     StoreBits(Bytes(out) + l.fields[k].offset, l.fields[k].kind, v);
@@ -159,7 +158,6 @@ bool Unpack(int type, std::span<const uint16_t> words, TTaskData* out) {
   if (type == kPvtType) {
     for (size_t k = 0; pos < words.size(); ++k) out->startPvt.axArray[k] = words[pos++];
   }
-  return true;
 }
 
 size_t TraceLines(int type, const TTaskData* data, std::span<TraceValue> out) {
@@ -171,9 +169,10 @@ size_t TraceLines(int type, const TTaskData* data, std::span<TraceValue> out) {
     if (f.name == nullptr) continue;
     const uint8_t* p = Bytes(*data) + f.offset;
     switch (f.kind) {
-      case Kind::U16: out[n++] = tv::Int(f.name, reinterpret_cast<const uint16_t*>(p)); break;
-      case Kind::U32: out[n++] = tv::Long(f.name, reinterpret_cast<const uint32_t*>(p)); break;
-      case Kind::F64: out[n++] = tv::Double(f.name, reinterpret_cast<const double*>(p)); break;
+      case Wire::U16: out[n++] = tv::Int(f.name, reinterpret_cast<const uint16_t*>(p)); break;
+      case Wire::U32: out[n++] = tv::Long(f.name, reinterpret_cast<const uint32_t*>(p)); break;
+      case Wire::F64: out[n++] = tv::Double(f.name, reinterpret_cast<const double*>(p)); break;
+      default: break;  // no field has another width
     }
   }
   if (type == kPvtType && n < out.size()) {

@@ -28,9 +28,9 @@ int WireWords(int type, const TTaskData& data);
 void Pack(int type, const TTaskData& data, std::span<uint16_t> out);
 
 // The words the card sent for a task of this type, field by field into the
-// record; a field that the words do not cover whole keeps its value.  False
-// (nothing written) when there are more words than the record holds.
-bool Unpack(int type, std::span<const uint16_t> words, TTaskData* out);
+// record; a field that the words do not cover whole keeps its value.  At most
+// CapacityWords(type) words.
+void Unpack(int type, std::span<const uint16_t> words, TTaskData* out);
 
 // Words the record of this type holds at most on the wire.
 int CapacityWords(int type);

@@ -146,6 +146,8 @@ const ErrorCase kErrors[] = {
     {"NameThenPlus", InMain("x + 1;", "int x;\n"), 5, 3},
     {"ReservedBuiltin", InMain("Plc_SetAxVelType(0, 1);"), 0, 2},
     {"ReturnWithoutValue", "int f() {\nreturn;\n}\n", 5, 2},
+    {"StructWithoutName", "TPid ;\nvoid main() {\n}\n", 5, 1},
+    {"StructNamedByNumber", "TPid 5;\nvoid main() {\n}\n", 5, 1},
     // outside a body, a function's locals are not visible
     {"LocalOutsideBody", "void main() {\nint k;\n}\nk = 1;\n", 27, 4},
 };

@@ -2,22 +2,15 @@
 // table: identifier and command typed in from the card's command list, the
 // call with one pointer left out on request, the trace side and the record
 // expected when the card answers status 0x10005.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "card_fixture.h"
-#include "lock_holder.h"
-#include "channel/lock.h"
-#include "platform/clock.h"
-#include "trace_monitor.h"
-#include "trace_session.h"
+#include "export_sweep.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -67,28 +60,12 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
-enum Side : int { kSet = 0, kListGroup = 14, kEventGroup = 15, kProgGroup = 19 };
-
-struct Export {
-  const char* name;
-  uint16_t id;
-  uint16_t command;  // 0: no request of its own
-  int pointers;
-  int side;
-  std::function<ApiRtn(int16_t card, int nullPtr)> call;
-  const char* record;
-  bool bare = false;  // returns the bare code
-};
+enum Side : int { kSet = kSweepSet, kListGroup = 14, kEventGroup = 15, kProgGroup = 19 };
 
 #define CALL(expr) [](int16_t c, [[maybe_unused]] int n) { return expr; }
 
-const std::vector<Export>& Exports() {
-  static const std::vector<Export> all = {
+const std::vector<SweepExport>& Exports() {
+  static const std::vector<SweepExport> all = {
       // Command lists
       {"ZOR_CmdListStart", 0x5400, 0x2800, 0, kSet, CALL(ZOR_CmdListStart(c, 3, 1)),
        "ZOR_CmdListStart(cardIndex=0,index=3,type=1);rtn = 0x5\n\n"},
@@ -227,7 +204,7 @@ const std::vector<Export>& Exports() {
       {"ZOR_GetThreadSts", 0xB00B, 0x8005, 1, kSet, CALL(ZOR_GetThreadSts(c, 1, P(&o.sts, 0, n))),
        "pThreadSts->run = 1;\npThreadSts->line = 4;\npThreadSts->error = 2;\npThreadSts->result = 3;\n"
        "ZOR_GetThreadSts(cardIndex=0,thread=1,&pFuncName,&pVarName,&pVarInfo);rtn = 0x5\n\n",
-       true},
+       false, true},
       {"ZOR_GetThreadTime", 0xB00C, 0x8006, 3, kSet,
        CALL(ZOR_GetThreadTime(c, 1, P(&o.a, 0, n), P(&o.u, 1, n), P(&o.v, 2, n))),
        "pPeriod = 11;\npExecuteTime = 70000;\npExecuteTimeMax = 80000;\n"
@@ -325,18 +302,18 @@ const std::vector<Export>& Exports() {
 }
 #undef CALL
 
-// The result a call gives for a failure code.
-ApiRtn Expected(const Export& e, uint32_t code) {
-  if (e.bare) return static_cast<ApiRtn>(static_cast<int32_t>(static_cast<int16_t>(code & 0xFFFF)));
-  return (uint32_t{e.id} << 16) | (code & 0xFFFF);
-}
-
-class ProgramExportSweep : public CardFixture {};
+class ProgramExportSweep : public ExportSweep {
+ protected:
+  const std::vector<SweepExport>& Table() const override { return Exports(); }
+  void InitOutputs() override { o.Init(); }
+  OutputBytes Outputs() const override { return {&o, sizeof o}; }
+  std::vector<int> Groups() const override { return {kListGroup, kEventGroup, kProgGroup}; }
+};
 
 TEST_F(ProgramExportSweep, TableHoldsEveryExportOnce) {
   std::vector<std::string> names;
   std::vector<uint16_t> ids;
-  for (const Export& e : Exports()) names.push_back(e.name), ids.push_back(e.id);
+  for (const SweepExport& e : Exports()) names.push_back(e.name), ids.push_back(e.id);
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(names.size(), 86u);
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
@@ -345,89 +322,19 @@ TEST_F(ProgramExportSweep, TableHoldsEveryExportOnce) {
 // Card 4 and -1, and each pointer left out: the code, nothing sent, no mutex
 // taken (another thread holds it meanwhile).
 TEST_F(ProgramExportSweep, ArgumentErrorsSendNothingAndTakeNoLock) {
-  const auto wrongs = WithLocksHeld({CardMutexSlot::DspCmd}, [] {
-    std::vector<std::string> wrong;
-    for (const Export& e : Exports()) {
-      for (int16_t card : {int16_t{4}, int16_t{-1}}) {
-        if (e.call(card, -1) != Expected(e, ERR_CARD_INDEX)) wrong.push_back(std::string(e.name) + " card");
-        if (e.pointers > 0 && e.call(card, 0) != Expected(e, ERR_CARD_INDEX))
-          wrong.push_back(std::string(e.name) + " card first");
-      }
-      for (int k = 0; k < e.pointers; ++k) {
-        if (e.call(0, k) != Expected(e, ERR_NULL_ARG)) wrong.push_back(std::string(e.name) + " null " + std::to_string(k));
-      }
-    }
-    return wrong;
-  });
-  ASSERT_TRUE(wrongs.has_value()) << "a call waited for the mutex";
-  EXPECT_THAT(*wrongs, ::testing::IsEmpty());
-  EXPECT_TRUE(DspRequests(0).empty());
+  ExpectArgumentErrorsSendNothing({CardMutexSlot::DspCmd});
 }
 
 // A failing card status: its low half under the identifier, outputs kept,
 // and the request's command code as typed in.
-TEST_F(ProgramExportSweep, CardStatusKeepsOutputs) {
-  for (const Export& e : Exports()) {
-    if (e.command == 0) continue;
-    SCOPED_TRACE(e.name);
-    ScriptDsp(e.command, 0x00012345, std::vector<uint16_t>(270, 0x7777));
-    o.Init();
-    Outputs before;
-    std::memcpy(&before, &o, sizeof o);
-    ClearRecords();
-    EXPECT_EQ(e.call(0, -1), Expected(e, 0x2345));
-    EXPECT_EQ(std::memcmp(&before, &o, sizeof o), 0);
-    const Requests sent = DspRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0][0], e.command);
-  }
-}
+TEST_F(ProgramExportSweep, CardStatusKeepsOutputs) { ExpectCardStatusKeepsOutputs(); }
 
-class ProgramTrace : public ProgramExportSweep {
- protected:
-  void SetUp() override {
-    ProgramExportSweep::SetUp();
-    platform::ClockHooks hooks;
-    hooks.localTime = FixedTraceTime;
-    platform::SetClockHooks(&hooks);
-    for (const Export& e : Exports()) {
-      if (e.command != 0) ScriptDsp(e.command, 0x00010005);
-    }
-    ZOR_HookPipeConfig(1);
-  }
-  void TearDown() override {
-    ZOR_HookPipeConfig(0);
-    for (int g : {kListGroup, kEventGroup, kProgGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), 0);
-    platform::SetClockHooks(nullptr);
-    ProgramExportSweep::TearDown();
-  }
-  std::string RecordOf(const Export& e) {
-    o.Init();
-    monitor.Clear();
-    e.call(0, -1);
-    monitor.Drain();
-    return monitor.Records().empty() ? "" : monitor.Records().back().text;
-  }
-  TraceMonitor monitor;
-};
+class ProgramTrace : public TracedSweep<ProgramExportSweep> {};
 
-TEST_F(ProgramTrace, EveryRecord) {
-  for (int g : {kListGroup, kEventGroup, kProgGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), 1);
-  for (const Export& e : Exports()) {
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(RecordOf(e), std::string("ERROR  ") + kTraceStamp + e.record);
-  }
-}
+TEST_F(ProgramTrace, EveryRecord) { ExpectEveryRecord(); }
 
 TEST_F(ProgramTrace, GatedSidesOnlyWithTheirGroup) {
-  for (int group : {0, int{kListGroup}, int{kEventGroup}, int{kProgGroup}}) {
-    for (int g : {kListGroup, kEventGroup, kProgGroup}) ZOR_HookGetApiGroup(static_cast<int16_t>(g), 0);
-    if (group != 0) ZOR_HookGetApiGroup(static_cast<int16_t>(group), 1);
-    for (const Export& e : Exports()) {
-      SCOPED_TRACE(std::string(e.name) + " group " + std::to_string(group));
-      EXPECT_EQ(!RecordOf(e).empty(), e.side == kSet || e.side == group);
-    }
-  }
+  ExpectGetSideOnlyWithItsGroup({0, kListGroup, kEventGroup, kProgGroup});
 }
 
 }  // namespace

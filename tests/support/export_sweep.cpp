@@ -24,6 +24,11 @@ std::vector<RequestCase> RequestCases(const std::vector<SweepExportWords>& all) 
   return out;
 }
 
+ApiRtn SweepResult(const SweepExport& e, uint32_t code) {
+  if (e.bare) return static_cast<ApiRtn>(static_cast<int32_t>(static_cast<int16_t>(code & 0xFFFF)));
+  return Rtn(e.id, code);
+}
+
 void ExportSweep::SetUp() {
   CardFixture::SetUp();
   InitOutputs();
@@ -34,8 +39,8 @@ void ExportSweep::ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slo
   const auto wrongs = WithLocksHeld(std::move(slots), [&all] {
     std::vector<std::string> wrong;
     for (const SweepExport& e : all) {
-      const ApiRtn cardIndex = Rtn(e.id, ERR_CARD_INDEX);
-      const ApiRtn nullArg = Rtn(e.id, ERR_NULL_ARG);
+      const ApiRtn cardIndex = SweepResult(e, ERR_CARD_INDEX);
+      const ApiRtn nullArg = SweepResult(e, ERR_NULL_ARG);
       for (int16_t card : {int16_t{4}, int16_t{-1}}) {
         if (e.call(card, -1) != cardIndex) wrong.push_back(std::string(e.name) + " card " + std::to_string(card));
         const ApiRtn first = e.nullFirst ? nullArg : cardIndex;
@@ -65,8 +70,12 @@ void ExportSweep::ExpectCardStatusKeepsOutputs(uint16_t fill) {
       ScriptDsp(e.command, status, std::vector<uint16_t>(270, fill));
       InitOutputs();
       std::memcpy(before.data(), out.data, out.size);
-      EXPECT_EQ(e.call(0, -1), Rtn(e.id, status));
+      ClearRecords();
+      EXPECT_EQ(e.call(0, -1), SweepResult(e, status));
       EXPECT_EQ(std::memcmp(before.data(), out.data, out.size), 0);
+      const Requests sent = DspRequests();
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0][0], e.command);
     }
   }
 }

@@ -64,7 +64,10 @@ struct SweepExport {
   std::function<ApiRtn(int16_t card, int nullPtr)> call;  // nullPtr -1: every pointer given
   const char* record;  // after "ERROR  " and the time stamp; the card answered status 0x10005
   bool nullFirst = false;  // a null pointer is found before a bad card index
+  bool bare = false;       // the bare code, sign-extended from 16 bits, without the identifier
 };
+// What a call of the table returns for a failure code.
+ApiRtn SweepResult(const SweepExport& e, uint32_t code);
 
 // For a family whose table also holds each call's request words.
 struct SweepExportWords {
@@ -99,8 +102,8 @@ class ExportSweep : public RequestSweep {
   // `slots` of card 0: a call that tried one of them would not return.
   void ExpectArgumentErrorsSendNothing(std::vector<CardMutexSlot> slots);
   // A status with a high half: its low 16 bits under the identifier (the
-  // identifier alone for 0x10000), every output as it was.  The answer
-  // behind the status is `fill` throughout.
+  // identifier alone for 0x10000), every output as it was, one request with
+  // the table's command.  The answer behind the status is `fill` throughout.
   void ExpectCardStatusKeepsOutputs(uint16_t fill = 0x7777);
 
   // Tracing on with a fixed local time, every command answering 0x10005.
