@@ -39,17 +39,11 @@ int32_t SysReadDownloadFile(const char* path, DownloadFile* out) {
   if (path == nullptr || out == nullptr) return ERR_NULL_ARG;
   std::vector<uint8_t> bytes;
   platform::FileReadInfo info;
-  switch (platform::ReadWholeFile(path, &bytes, kDownloadMaxBytes, &info)) {
-    case platform::FileStatus::Ok: break;
-    case platform::FileStatus::TooLarge: return ERR_FILE_SIZE;
-    case platform::FileStatus::NoMemory: return ERR_NO_MEMORY;
-    case platform::FileStatus::Open:
-      // Nothing of a file that reads short goes to the card.
-      if (info.got < info.size)
-        std::printf("fread_len is %lld  file_len is %d \n", static_cast<long long>(info.got),
-                    static_cast<int>(info.size));
-      return ERR_FILE_OPEN;
-  }
+  const platform::FileStatus read = platform::ReadWholeFile(path, &bytes, kDownloadMaxBytes, &info);
+  // Nothing of a file that reads short goes to the card.
+  if (read == platform::FileStatus::Open && info.got < info.size)
+    std::printf("fread_len is %lld  file_len is %d \n", static_cast<long long>(info.got), static_cast<int>(info.size));
+  if (const int32_t rc = platform::FileReadCode(read, ERR_FILE_OPEN); rc != 0) return rc;
   const size_t n = bytes.size();
   if (((n + 3u) & ~size_t{3}) > kDownloadMaxBytes) return ERR_FILE_SIZE;
   // The card takes whole words: the tail is padded with zeros.
