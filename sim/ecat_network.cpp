@@ -17,7 +17,7 @@ EcatNetworkLayout EcatNetworkLayout::SecondMaster() {
   s.dspCycleMode = 0x241;
   s.masterInfoWords = 13;
   s.slaveInfoWords = 9;
-  s.statusArea = 0x2180;
+  s.statusArea = bar0::kEcatStatus[1];
   s.hwConfig = false;
   return s;
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "channel/card_protocol.h"
 #include "virtual_card.h"
 
 namespace zor::sim {
@@ -53,7 +54,7 @@ struct EcatNetworkLayout {
   int dspMailbox = 0;
   uint16_t dspBase = 0x100, dspReset = 0x44, dspCycleMode = 0x42;
   uint32_t masterInfoWords = 14, slaveInfoWords = 10;
-  uint32_t statusArea = 0x2140;
+  uint32_t statusArea = bar0::kEcatStatus[0];
   bool hwConfig = true;  // answers the hardware configuration (Arm 0x0109) and the board state
 
   // Card: hardware bits (bit 0 the master, bit 2 the local board) and cycle.

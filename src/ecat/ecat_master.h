@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card_protocol.h"
 #include "channel/dsp.h"
 #include "trace/trace.h"
 #include "zor/zor_ecat.h"
@@ -62,7 +63,7 @@ inline constexpr EcatMaster kEcatMaster1{
     .armBase = 0x200,
     .masterInfoWords = 14,
     .slaveInfoWords = 10,
-    .statusArea = 0x2140,
+    .statusArea = bar0::kEcatStatus[0],
     .scanSlavesWords = 1,
     .dsp = DspChan::Cmd,
     .dspReset = 0x44,
@@ -80,7 +81,7 @@ inline constexpr EcatMaster kEcatMaster2{
     .armBase = 0x400,
     .masterInfoWords = 13,
     .slaveInfoWords = 9,
-    .statusArea = 0x2180,
+    .statusArea = bar0::kEcatStatus[1],
     .scanSlavesWords = 2,
     .dsp = DspChan::Pro,
     .dspReset = 0x244,
