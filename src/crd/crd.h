@@ -15,13 +15,19 @@ namespace zor {
 int32_t CrdSegTransfer(int16_t card, uint16_t crdNo, const CrdSegment* rec, uint32_t* space);
 // The card's start position of the system (Dsp 0x2003).
 int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]);
-// Before every segment call: checks, room in the window (at least 11 free
-// slots), the programmed end from the card when the window is empty, and
-// the motion values in range.  Remembers where the call started.
-int32_t CrdSendBefore(int16_t card, int32_t crdNo);
+// Where a segment call started: the records and the programmed end.
+struct CrdCallMark {
+  uint32_t countBefore;
+  CrdVec3 progEndBefore;
+};
+// Before every segment call on system s (crdNo of a checked card): set up,
+// room in the window (at least 11 free slots), the programmed end from the
+// card when the window is empty, and the motion values in range.  *mark :=
+// where the call starts.
+int32_t CrdSendBefore(int16_t card, uint16_t crdNo, CrdSys3 s, CrdCallMark* mark);
 // After a built segment: streams the oldest records until more than ten
 // slots are free.  A card that is full leaves them in the window.
-int32_t CrdSendAfter(int16_t card, int32_t crdNo);
+int32_t CrdSendAfter(int16_t card, uint16_t crdNo, CrdSys3 s, const CrdCallMark& mark);
 
 // 1 when one of the n axes belongs to a set-up system of the card (its
 // unused slots, 0xFFFF, included).  The caller has checked the card index.

@@ -217,19 +217,22 @@ struct CrdSysParams {
   uint16_t turnCoefRestorePending;
 };
 
-// What the transfer keeps between the before-step and the after-step of
-// one segment call: the records and the programmed end the call started from.
-struct CrdCallMark {
-  uint32_t countBefore;
-  CrdVec3 progEndBefore;
-};
-
 // The coordinate systems of one card.
 struct CrdCardState : CardHostState {
   CrdPlanCtx ctx[kCrdTableStride]{};
   CrdSysParams sys[kCrdTableStride]{};
-  CrdCallMark mark[kCrdTableStride]{};
 };
+
+// One coordinate system: its planner context and its per-system values.
+struct CrdSys3 {
+  CrdPlanCtx& ctx;
+  CrdSysParams& sys;
+};
+// System crdNo (0..7) of a checked card.
+inline CrdSys3 CrdSystemOf(CardIdx card, uint16_t crdNo) {
+  CrdCardState& st = CardHost<CrdCardState>(card);
+  return {st.ctx[crdNo], st.sys[crdNo]};
+}
 
 // The per-card records seen as one flat table, entry card * 9 + crdNo
 // (0 <= entry < kCrdTableSize).

@@ -25,14 +25,10 @@ int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]) {
   return dsp::DspBody<crd_rows::kGetStartPos>(card, crdNo, &out[0]);
 }
 
-int32_t CrdSendBefore(int16_t card, int32_t crdNo) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  CrdPlanCtx& ctx = st.ctx[crdNo];
-  CrdSysParams& sys = st.sys[crdNo];
+int32_t CrdSendBefore(int16_t card, uint16_t no, CrdSys3 s, CrdCallMark* mark) {
+  CrdPlanCtx& ctx = s.ctx;
+  CrdSysParams& sys = s.sys;
   if (!ctx.setUp) return ERR_CRD_NOT_SETUP;
-  const auto no = static_cast<uint16_t>(crdNo);
   // The transfers and the start-position read form one exchange with the card.
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();
@@ -58,16 +54,12 @@ int32_t CrdSendBefore(int16_t card, int32_t crdNo) {
   }
   if (!InMotionRange(sys.tgtVel)) return ERR_VEL_RANGE;
   if (!InMotionRange(sys.tgtAcc) || !InMotionRange(sys.tgtDec)) return ERR_CRD_ACC;
-  st.mark[crdNo] = {ctx.count, sys.progEnd};
+  *mark = {ctx.count, sys.progEnd};
   return 0;
 }
 
-int32_t CrdSendAfter(int16_t card, int32_t crdNo) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  CrdPlanCtx& ctx = st.ctx[crdNo];
-  const auto no = static_cast<uint16_t>(crdNo);
+int32_t CrdSendAfter(int16_t card, uint16_t no, CrdSys3 s, const CrdCallMark& mark) {
+  CrdPlanCtx& ctx = s.ctx;
   int sent = 0;
   int32_t rc = 0;
   {
@@ -95,9 +87,8 @@ int32_t CrdSendAfter(int16_t card, int32_t crdNo) {
   // where the call found it; once one is on the card the rest stay queued,
   // so that the card still reaches the programmed end.
   if (sent == 0) {
-    const CrdCallMark& mark = st.mark[crdNo];
     CrdPlanDropNewest(ctx, ctx.count > mark.countBefore ? ctx.count - mark.countBefore : 0);
-    st.sys[crdNo].progEnd = mark.progEndBefore;
+    s.sys.progEnd = mark.progEndBefore;
   }
   return rc;
 }
