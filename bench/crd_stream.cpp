@@ -143,9 +143,9 @@ void BM_PlanOnly(benchmark::State& state, double tol, int lookAhead) {
   CrdPlanCtx& ctx = *CrdCtx(kHostCard, 0);
   CrdSysParams& sys = *CrdSys(kHostCard, 0);
   CrdPlanFreeWindow(ctx);
-  CrdPlanCreateWindow(kHostCard, 0, static_cast<int16_t>(lookAhead + 10));
+  CrdPlanCreateWindow(kHostCard, 0, static_cast<int16_t>(lookAhead + kCrdReserve));
   CrdPlanInit(kHostCard, 0, true);
-  ctx.backPassLimit = lookAhead + 10;
+  ctx.backPassLimit = lookAhead + kCrdReserve;
   ctx.period = 0.001;
   for (int k = 0; k < 3; ++k) {
     ctx.axisMaxVel[k] = 100;
@@ -163,7 +163,7 @@ void BM_PlanOnly(benchmark::State& state, double tol, int lookAhead) {
     state.ResumeTiming();
     for (int i = 1; i <= kLines; ++i) {
       CrdEntryLine(s, {VertexX(i), VertexY(i), 0}, 0, 0, static_cast<uint32_t>(i));
-      while (CrdPlanFreeSlots(ctx) <= 10) CrdPlanPopOldest(ctx);
+      while (CrdPlanFreeSlots(ctx) <= kCrdReserve) CrdPlanPopOldest(ctx);
     }
     calls += kLines;
   }

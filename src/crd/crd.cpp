@@ -15,7 +15,6 @@ namespace zor::crd {
 namespace {
 
 constexpr uint16_t kLookAheadMax = 20000;
-constexpr int32_t kReserve = 10;
 
 bool Within(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
@@ -58,7 +57,7 @@ bool WindowBusy(const CrdPlanCtx& ctx) { return ctx.setUp && CrdPlanFreeSlots(ct
 
 // Host free slots less the reserve, never below 0.
 int64_t WindowRoom(const CrdPlanCtx& ctx) {
-  return std::max<int64_t>(0, static_cast<int64_t>(CrdPlanFreeSlots(ctx)) - kReserve);
+  return std::max<int64_t>(0, static_cast<int64_t>(CrdPlanFreeSlots(ctx)) - kCrdReserve);
 }
 
 int32_t ClampToI32(int64_t v) {
@@ -93,7 +92,7 @@ int32_t SetMtSys(int16_t card, uint16_t crdNo, const uint16_t* pMaskAxNo, uint16
   if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
   const CrdSys3 s = CrdSystemOf(card, crdNo);
   if (s.ctx.setUp) return ERR_CRD_SETUP_TWICE;
-  if (CrdPlanCreateWindow(card, crdNo, static_cast<int16_t>(lookAheadLen + kReserve)) != 0) return ERR_CRD_ALLOC;
+  if (CrdPlanCreateWindow(card, crdNo, static_cast<int16_t>(lookAheadLen + kCrdReserve)) != 0) return ERR_CRD_ALLOC;
 
   s.sys.tgtVel = s.sys.tgtAcc = s.sys.tgtDec = 1.0;
   s.sys.uStartVel = s.sys.uEndVel = 0;
@@ -117,7 +116,7 @@ int32_t SetMtSys(int16_t card, uint16_t crdNo, const uint16_t* pMaskAxNo, uint16
     s.ctx.axisMaxVel[k] = slots[3 * k + 1];
     s.ctx.axisMaxAcc[k] = slots[3 * k + 2];
   }
-  s.ctx.backPassLimit = lookAheadLen + kReserve;
+  s.ctx.backPassLimit = lookAheadLen + kCrdReserve;
   s.sys.progEnd = {slots[0], slots[3], slots[6]};
   s.ctx.startPos = s.sys.progEnd;
   s.ctx.period = cycle * 1e-6;
@@ -132,7 +131,7 @@ int32_t GetMtSysParam(int16_t card, uint16_t crdNo, uint16_t* pMaskAxNo, uint16_
   // The look-ahead length is the host's own, whatever the card answered.
   if (crdNo < kCrdPerCard) {
     const CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
-    if (ctx.setUp) *pLookAheadLen = static_cast<uint16_t>(ctx.backPassLimit - kReserve);
+    if (ctx.setUp) *pLookAheadLen = static_cast<uint16_t>(ctx.backPassLimit - kCrdReserve);
   }
   return rc;
 }
@@ -290,11 +289,10 @@ int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished) {
       return 0;
     }
     uint32_t space = 0;
-    if (const int32_t rc = CrdSegTransfer(card, crdNo, CrdPlanOldest(ctx), &space); rc != 0) {
+    if (const int32_t rc = CrdSendOldest(card, crdNo, ctx, &space); rc != 0) {
       *pIsFinished = 0;
       return rc;
     }
-    CrdPlanPopOldest(ctx);
     const uint16_t empty = ctx.count == 0 ? 1 : 0;
     if (static_cast<int32_t>(space) <= 0) {
       *pIsFinished = empty;
@@ -354,8 +352,8 @@ int32_t GetSpace(int16_t card, uint16_t crdNo, int32_t* pSpace) {
   int64_t space = cardSpace;
   if (crdNo < kCrdPerCard) {
     const CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
-    if (ctx.setUp && ctx.backPassLimit - kReserve > 1) {
-      space = static_cast<int64_t>(CrdPlanFreeSlots(ctx)) + (space - kReserve);
+    if (ctx.setUp && ctx.backPassLimit - kCrdReserve > 1) {
+      space = static_cast<int64_t>(CrdPlanFreeSlots(ctx)) + (space - kCrdReserve);
     }
   }
   *pSpace = ClampToI32(space);
@@ -366,7 +364,7 @@ int32_t GetLookAheadSpace(int16_t card, uint16_t crdNo, int32_t* pSpace) {
   if (pSpace == nullptr) return ERR_NULL_ARG;
   *pSpace = 0;
   return OnHost(card, crdNo, [&](const CrdSys3& s) {
-    if (s.ctx.backPassLimit - kReserve > 1) *pSpace = static_cast<int32_t>(WindowRoom(s.ctx));
+    if (s.ctx.backPassLimit - kCrdReserve > 1) *pSpace = static_cast<int32_t>(WindowRoom(s.ctx));
     return 0;
   });
 }

@@ -1,6 +1,5 @@
 // Coordinate systems against the card: the transfer of window records, the
-// set-up, parameter, segment and run-control calls behind the exports, and
-// the axis-in-use test that other coordinated calls share.
+// set-up, parameter, segment and run-control calls behind the exports.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +10,15 @@ namespace zor {
 
 // ---- transfer of the window to the card
 
+// Slots the window keeps free after every segment call, beyond the
+// look-ahead length.
+inline constexpr int32_t kCrdReserve = 10;
+
 // One record by Dsp 0x2030; *space := the card's free segment space.
 int32_t CrdSegTransfer(int16_t card, uint16_t crdNo, const CrdSegment* rec, uint32_t* space);
+// The oldest record of the window to the card, then dropped from the
+// window; ERR_CRD_NO_ROOM when the window holds none.
+int32_t CrdSendOldest(int16_t card, uint16_t crdNo, CrdPlanCtx& ctx, uint32_t* space);
 // The card's start position of the system (Dsp 0x2003).
 int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]);
 // Where a segment call started: the records and the programmed end.
@@ -28,10 +34,6 @@ int32_t CrdSendBefore(int16_t card, uint16_t crdNo, CrdSys3 s, CrdCallMark* mark
 // After a built segment: streams the oldest records until more than ten
 // slots are free.  A card that is full leaves them in the window.
 int32_t CrdSendAfter(int16_t card, uint16_t crdNo, CrdSys3 s, const CrdCallMark& mark);
-
-// 1 when one of the n axes belongs to a set-up system of the card (its
-// unused slots, 0xFFFF, included).  The caller has checked the card index.
-bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n);
 
 namespace crd {
 

@@ -117,6 +117,22 @@ int32_t CheckIo(int32_t type, int32_t level, uint32_t number) {
   return 0;
 }
 
+// 1 when one of the n axes belongs to a set-up system of the card (its
+// unused slots, 0xFFFF, included).
+bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n) {
+  const CrdCardState& st = CardHost<CrdCardState>(card);
+  for (int crd = 0; crd < kCrdPerCard; ++crd) {
+    const CrdPlanCtx& ctx = st.ctx[crd];
+    if (!ctx.setUp) continue;
+    for (int k = 0; k < n; ++k) {
+      for (uint16_t a : ctx.axes) {
+        if (axes[k] == a) return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The checks of the calls that move axes beside the path.
 int32_t CheckAxesFree(int16_t card, uint16_t crdNo, const uint16_t* axes, int n) {
   if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
