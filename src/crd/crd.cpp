@@ -16,8 +16,6 @@ namespace {
 
 constexpr uint16_t kLookAheadMax = 20000;
 
-bool Within(double v, double lo, double hi) { return lo <= v && v <= hi; }
-
 // The checks of the host-only calls: card, crdNo, set up.
 int32_t CheckSetUp(int16_t card, uint16_t crdNo) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
