@@ -63,7 +63,9 @@ Rig& Card() {
     setenv("ZOR_DEVICE_DIR", r.dir->path().c_str(), 1);
     r.buffer = std::make_unique<sim::CrdBuffer>(card, 1u << 20);  // never full while the drainer runs
     r.buffer->KeepRecords(false);
-    r.buffer->StartDraining(pinned ? cpus[3] : -1);
+    if (pinned) bench::PinThisThread({cpus[3]});
+    r.buffer->StartDraining();
+    if (pinned) bench::PinThisThread({cpus[0]});
     r.ok = CardDeviceOpen(0, nullptr, 4) == 0 && DspCmdReset(0) == 0 && ArmFifoReset(0) == 0;
     return r;
   }();
