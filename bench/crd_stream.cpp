@@ -14,14 +14,13 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "cpus.h"
+#include "zigzag.h"
 #include "channel/card.h"
 #include "channel/device.h"
 #include "channel/dsp.h"
@@ -38,7 +37,7 @@ namespace {
 
 using namespace zor;
 
-constexpr int kLines = 100000;
+constexpr int kLines = bench::kZigZagLines;
 
 // The card's two threads (they inherit the mask they are started with) on
 // the second and third allowed CPU, the drainer on the fourth, this thread
@@ -63,16 +62,14 @@ Rig& Card() {
     setenv("ZOR_DEVICE_DIR", r.dir->path().c_str(), 1);
     r.buffer = std::make_unique<sim::CrdBuffer>(card, 1u << 20);  // never full while the drainer runs
     r.buffer->KeepRecords(false);
-    r.buffer->StartDraining(pinned ? cpus[3] : -1);
+    if (pinned) bench::PinThisThread({cpus[3]});
+    r.buffer->StartDraining();
+    if (pinned) bench::PinThisThread({cpus[0]});
     r.ok = CardDeviceOpen(0, nullptr, 4) == 0 && DspCmdReset(0) == 0 && ArmFifoReset(0) == 0;
     return r;
   }();
   return rig;
 }
-
-// Vertex i of the zig-zag; 0 is the origin.
-double VertexX(int i) { return i * 0.1 * std::cos(std::numbers::pi / 6); }
-double VertexY(int i) { return (i % 2) ? 0.05 : 0.0; }
 
 bool SetUpSystem(int lookAhead, double tol) {
   const uint16_t axes[3] = {0, 1, 0xFFFF};
@@ -96,7 +93,8 @@ void BM_Stream(benchmark::State& state, double tol, int lookAhead) {
     ZOR_CrdClrData(0, 0);
     state.ResumeTiming();
     for (int i = 1; i <= kLines; ++i) {
-      const double p[2] = {VertexX(i), VertexY(i)};
+      const CrdVec3 v = bench::ZigZagVertex(i);
+      const double p[2] = {v.x, v.y};
       if (ZOR_CrdLineXY(0, 0, p, i) != 0) {
         state.SkipWithError("segment call failed");
         return;
@@ -140,18 +138,8 @@ void BM_TransferOnly(benchmark::State& state) {
 // The builder on a host-only window, emptied as the transfer would empty it.
 void BM_PlanOnly(benchmark::State& state, double tol, int lookAhead) {
   constexpr int16_t kHostCard = 3;
-  CrdPlanCtx& ctx = *CrdCtx(kHostCard, 0);
+  CrdPlanCtx& ctx = bench::SetUpHostSystem(kHostCard, 0, lookAhead, tol);
   CrdSysParams& sys = *CrdSys(kHostCard, 0);
-  CrdPlanFreeWindow(ctx);
-  CrdPlanCreateWindow(kHostCard, 0, static_cast<int16_t>(lookAhead + 10));
-  CrdPlanInit(kHostCard, 0, true);
-  ctx.backPassLimit = lookAhead + 10;
-  ctx.period = 0.001;
-  for (int k = 0; k < 3; ++k) {
-    ctx.axisMaxVel[k] = 100;
-    ctx.axisMaxAcc[k] = 1000;
-  }
-  ctx.tol = tol;
   sys.tgtVel = 50;
   sys.tgtAcc = sys.tgtDec = 1000;
   const CrdSys3 s{ctx, sys};
@@ -162,8 +150,8 @@ void BM_PlanOnly(benchmark::State& state, double tol, int lookAhead) {
     ctx.startPos = {0, 0, 0};
     state.ResumeTiming();
     for (int i = 1; i <= kLines; ++i) {
-      CrdEntryLine(s, {VertexX(i), VertexY(i), 0}, 0, 0, static_cast<uint32_t>(i));
-      while (CrdPlanFreeSlots(ctx) <= 10) CrdPlanPopOldest(ctx);
+      CrdEntryLine(s, bench::ZigZagVertex(i), 0, 0, static_cast<uint32_t>(i));
+      while (CrdPlanFreeSlots(ctx) <= kCrdReserve) CrdPlanPopOldest(ctx);
     }
     calls += kLines;
   }

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "crd/geometry.h"
 #include "crd/plan.h"
 #include "crd/speed.h"
+#include "zigzag.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ namespace {
 
 using namespace zor;
 
-constexpr int kLines = 100000;
+constexpr int kLines = bench::kZigZagLines;  // both paths
 constexpr int kCard = 0;
 constexpr int kCrd = 0;
 
@@ -56,27 +56,8 @@ const char* PathName(Path p) { return p == Path::ZigZag ? "zigzag" : "collinear"
 // Vertex 0 is the origin; lines of 0.1 mm.
 std::vector<CrdVec3> Vertices(Path path) {
   std::vector<CrdVec3> v(kLines + 1);
-  const double step = 0.1 * std::cos(std::numbers::pi / 6);
-  for (int i = 0; i <= kLines; ++i) {
-    v[i] = path == Path::ZigZag ? CrdVec3{i * step, (i % 2) ? 0.05 : 0.0, 0} : CrdVec3{i * 0.1, 0, 0};
-  }
+  for (int i = 0; i <= kLines; ++i) v[i] = path == Path::ZigZag ? bench::ZigZagVertex(i) : CrdVec3{i * 0.1, 0, 0};
   return v;
-}
-
-CrdPlanCtx& SetUpSystem(int lookAhead, double tol) {
-  CrdPlanCtx& ctx = *CrdCtx(kCard, kCrd);
-  CrdPlanFreeWindow(ctx);
-  if (CrdPlanCreateWindow(kCard, kCrd, static_cast<int16_t>(lookAhead + 10)) != 0) std::abort();
-  CrdPlanInit(kCard, kCrd, true);
-  ctx.backPassLimit = lookAhead + 10;
-  ctx.period = 1000 * 1e-6;  // card cycle 1 ms
-  for (int i = 0; i < 3; ++i) {
-    ctx.axisMaxVel[i] = 100;
-    ctx.axisMaxAcc[i] = 1000;
-  }
-  ctx.tol = tol;
-  ctx.startPos = {0, 0, 0};
-  return ctx;
 }
 
 struct Totals {
@@ -103,13 +84,13 @@ inline void PlanLine(CrdPlanCtx& ctx, const CrdVec3& end, uint32_t id, Totals& t
   if (CrdPlanPush(ctx, q) != 0) std::abort();
   t.steps += CrdSpeedLimits(ctx);
   CrdJunctionBlend(ctx, CrdPlanNewestMotion(ctx, nullptr), p, res);
-  while (CrdPlanFreeSlots(ctx) <= 10) CrdPlanPopOldest(ctx);
+  while (CrdPlanFreeSlots(ctx) <= kCrdReserve) CrdPlanPopOldest(ctx);
   ++t.segments;
 }
 
 void BM_Planner(benchmark::State& state, Path path, double tol, int lookAhead) {
   const std::vector<CrdVec3> v = Vertices(path);
-  CrdPlanCtx& ctx = SetUpSystem(lookAhead, tol);
+  CrdPlanCtx& ctx = bench::SetUpHostSystem(kCard, kCrd, lookAhead, tol);
   Totals t;
   double lastExitSq = 0;
   g_allocs = 0;

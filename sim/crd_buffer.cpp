@@ -1,8 +1,5 @@
 #include "crd_buffer.h"
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <algorithm>
 
 #include "words.h"
@@ -14,6 +11,8 @@ namespace {
 constexpr uint16_t kSetUp = 0x2000, kSetUpRead = 0x2001, kDelete = 0x2002, kStartPos = 0x2003, kSegment = 0x2030, kClear = 0x2033,
                    kSpace = 0x2047;
 constexpr uint16_t kCommands[] = {kSetUp, kSetUpRead, kDelete, kStartPos, kSegment, kClear, kSpace};
+// Each axis's limits, as set-up reports them.
+constexpr double kAxisMaxVel = 100, kAxisMaxAcc = 1000;
 
 
 // The system a request names in its first word after the command (the
@@ -77,12 +76,6 @@ void CrdBuffer::SetStartPos(int crdNo, double x, double y, double z) {
   start_[crdNo & 7] = {x, y, z};
 }
 
-void CrdBuffer::SetAxisLimits(double maxVel, double maxAcc) {
-  std::lock_guard<std::mutex> lock(mu_);
-  maxVel_ = maxVel;
-  maxAcc_ = maxAcc;
-}
-
 DspAnswer CrdBuffer::Segment(const DspRequest& req) {
   const int crd = SystemOf(req);
   std::atomic<uint32_t>& held = held_[crd];
@@ -108,8 +101,8 @@ DspAnswer CrdBuffer::SetUp(const DspRequest& req) {
   if (req.words.size() >= 9) std::copy(req.words.begin() + 1, req.words.begin() + 9, setUp_[crd].begin());
   for (int k = 0; k < 3; ++k) {
     PutF64(a.words, start_[crd][k]);
-    PutF64(a.words, maxVel_);
-    PutF64(a.words, maxAcc_);
+    PutF64(a.words, kAxisMaxVel);
+    PutF64(a.words, kAxisMaxAcc);
   }
   a.words.push_back(static_cast<uint16_t>(cycle_.load()));
   return a;
@@ -122,15 +115,9 @@ DspAnswer CrdBuffer::Position(int crdNo) const {
   return a;
 }
 
-void CrdBuffer::StartDraining(int cpu) {
+void CrdBuffer::StartDraining() {
   if (draining_.exchange(true)) return;
-  drainer_ = std::thread([this, cpu] {
-    if (cpu >= 0) {
-      cpu_set_t set;
-      CPU_ZERO(&set);
-      CPU_SET(cpu, &set);
-      pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
-    }
+  drainer_ = std::thread([this] {
     while (draining_.load(std::memory_order_relaxed)) {
       for (auto& h : held_) {
         if (const uint32_t n = h.load(std::memory_order_relaxed); n != 0) h.fetch_sub(n);

@@ -8,7 +8,7 @@
 //   ... segment calls ...
 //   crd.Held(0);            // records waiting on the card
 //   crd.Drain(0, 10);       // the card runs ten of them
-//   crd.StartDraining(2);   // or a thread on CPU 2 runs them as they come
+//   crd.StartDraining();    // or a thread runs them as they come
 //
 // Handlers are installed on construction and removed on destruction; a test
 // may still script any of these commands afterwards.
@@ -48,12 +48,11 @@ class CrdBuffer {
 
   // What set-up and the start-position read report.
   void SetStartPos(int crdNo, double x, double y, double z);
-  void SetAxisLimits(double maxVel, double maxAcc);
   void SetCycle(int16_t microseconds) { cycle_ = microseconds; }
 
-  // A thread that runs every record as soon as it is there, pinned to cpu
-  // when cpu >= 0.
-  void StartDraining(int cpu = -1);
+  // A thread that runs every record as soon as it is there; it runs on the
+  // CPUs of the thread that starts it.
+  void StartDraining();
   void StopDraining();
 
  private:
@@ -71,7 +70,6 @@ class CrdBuffer {
   std::array<std::vector<std::vector<uint16_t>>, kSystems> records_;
   std::array<std::array<double, 3>, kSystems> start_{};
   std::array<std::array<uint16_t, 8>, kSystems> setUp_{};
-  double maxVel_ = 100, maxAcc_ = 1000;
   std::atomic<bool> draining_{false};
   std::thread drainer_;
 };

@@ -13,12 +13,6 @@
 
 namespace zor {
 
-// One coordinate system: its planner context and its per-system values.
-struct CrdSys3 {
-  CrdPlanCtx& ctx;
-  CrdSysParams& sys;
-};
-
 // ---- entries (argument checks, then the builder)
 
 int32_t CrdEntryLine(CrdSys3 s, const CrdVec3& end, double uStartVel, double uEndVel, uint32_t userID);

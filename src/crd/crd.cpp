@@ -15,32 +15,19 @@ namespace zor::crd {
 namespace {
 
 constexpr uint16_t kLookAheadMax = 20000;
-constexpr int32_t kReserve = 10;
-
-bool Within(double v, double lo, double hi) { return lo <= v && v <= hi; }
-
-// A set-up system of a checked card and crdNo.
-struct Sys {
-  CrdPlanCtx& ctx;
-  CrdSysParams& sys;
-};
-Sys At(int16_t card, uint16_t crdNo) {
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  return {st.ctx[crdNo], st.sys[crdNo]};
-}
 
 // The checks of the host-only calls: card, crdNo, set up.
 int32_t CheckSetUp(int16_t card, uint16_t crdNo) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  return At(card, crdNo).ctx.setUp ? 0 : ERR_CRD_NOT_SETUP;
+  return CrdSystemOf(card, crdNo).ctx.setUp ? 0 : ERR_CRD_NOT_SETUP;
 }
 
 // A host-only call: fn(system) after the checks.
 template <class F>
 int32_t OnHost(int16_t card, uint16_t crdNo, F fn) {
   if (const int32_t rc = CheckSetUp(card, crdNo); rc != 0) return rc;
-  Sys s = At(card, crdNo);
+  const CrdSys3 s = CrdSystemOf(card, crdNo);
   return fn(s);
 }
 
@@ -48,7 +35,7 @@ int32_t OnHost(int16_t card, uint16_t crdNo, F fn) {
 template <class F, class... P>
 int32_t ReadHost(int16_t card, uint16_t crdNo, F fn, const P*... ptrs) {
   if (((ptrs == nullptr) || ...)) return ERR_NULL_ARG;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     fn(s);
     return 0;
   });
@@ -58,7 +45,7 @@ int32_t ReadHost(int16_t card, uint16_t crdNo, F fn, const P*... ptrs) {
 template <class F>
 int32_t SetSwitch(int16_t card, uint16_t crdNo, uint16_t value, int32_t code, F field) {
   if (value > 1) return code;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     field(s) = value;
     return 0;
   });
@@ -68,7 +55,7 @@ bool WindowBusy(const CrdPlanCtx& ctx) { return ctx.setUp && CrdPlanFreeSlots(ct
 
 // Host free slots less the reserve, never below 0.
 int64_t WindowRoom(const CrdPlanCtx& ctx) {
-  return std::max<int64_t>(0, static_cast<int64_t>(CrdPlanFreeSlots(ctx)) - kReserve);
+  return std::max<int64_t>(0, static_cast<int64_t>(CrdPlanFreeSlots(ctx)) - kCrdReserve);
 }
 
 int32_t ClampToI32(int64_t v) {
@@ -101,9 +88,9 @@ int32_t SetMtSys(int16_t card, uint16_t crdNo, const uint16_t* pMaskAxNo, uint16
   if (count < 2) return ERR_CRD_AXES;
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  Sys s = At(card, crdNo);
+  const CrdSys3 s = CrdSystemOf(card, crdNo);
   if (s.ctx.setUp) return ERR_CRD_SETUP_TWICE;
-  if (CrdPlanCreateWindow(card, crdNo, static_cast<int16_t>(lookAheadLen + kReserve)) != 0) return ERR_CRD_ALLOC;
+  if (CrdPlanCreateWindow(card, crdNo, static_cast<int16_t>(lookAheadLen + kCrdReserve)) != 0) return ERR_CRD_ALLOC;
 
   s.sys.tgtVel = s.sys.tgtAcc = s.sys.tgtDec = 1.0;
   s.sys.uStartVel = s.sys.uEndVel = 0;
@@ -127,9 +114,9 @@ int32_t SetMtSys(int16_t card, uint16_t crdNo, const uint16_t* pMaskAxNo, uint16
     s.ctx.axisMaxVel[k] = slots[3 * k + 1];
     s.ctx.axisMaxAcc[k] = slots[3 * k + 2];
   }
-  s.ctx.backPassLimit = lookAheadLen + kReserve;
+  s.ctx.backPassLimit = lookAheadLen + kCrdReserve;
   s.sys.progEnd = {slots[0], slots[3], slots[6]};
-  CrdPlanSetStart(card, crdNo, s.sys.progEnd);
+  s.ctx.startPos = s.sys.progEnd;
   s.ctx.period = cycle * 1e-6;
   return 0;
 }
@@ -141,8 +128,8 @@ int32_t GetMtSysParam(int16_t card, uint16_t crdNo, uint16_t* pMaskAxNo, uint16_
   const int32_t rc = dsp::DspBody<crd_rows::kGetMtSysParam>(card, crdNo, pMaskAxNo, pLookAheadLen, pEstopDec);
   // The look-ahead length is the host's own, whatever the card answered.
   if (crdNo < kCrdPerCard) {
-    const CrdPlanCtx& ctx = At(card, crdNo).ctx;
-    if (ctx.setUp) *pLookAheadLen = static_cast<uint16_t>(ctx.backPassLimit - kReserve);
+    const CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
+    if (ctx.setUp) *pLookAheadLen = static_cast<uint16_t>(ctx.backPassLimit - kCrdReserve);
   }
   return rc;
 }
@@ -150,7 +137,7 @@ int32_t GetMtSysParam(int16_t card, uint16_t crdNo, uint16_t* pMaskAxNo, uint16_
 int32_t DeleteMtSys(int16_t card, uint16_t crdNo) {
   if (const int32_t rc = dsp::DspBody<crd_rows::kDeleteMtSys>(card, crdNo); rc != 0) return rc;
   if (crdNo >= kCrdPerCard) return -1;  // the card took it; the host has no such system
-  CrdPlanCtx& ctx = At(card, crdNo).ctx;
+  CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
   CrdPlanFreeWindow(ctx);
   CrdPlanSetDefaults(ctx);
   return 0;
@@ -161,7 +148,7 @@ int32_t SetAdvParam(int16_t card, uint16_t crdNo, const TCrdAdvParam* p) {
   if (!Within(p->turnCoef, 0.01, 100)) return ERR_CRD_TURN_COEF;
   if (!Within(p->tol, 0, 1e9)) return ERR_CRD_TOL;
   if (const int32_t rc = CheckSetUp(card, crdNo); rc != 0) return rc;
-  CrdPlanCtx& ctx = At(card, crdNo).ctx;
+  CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
   if (WindowBusy(ctx)) return ERR_CRD_WINDOW_BUSY;
   if (const int32_t rc = dsp::DspBody<crd_rows::kSetAdvParam>(card, crdNo, p); rc != 0) return rc;
   ctx.tol = p->tol;
@@ -173,7 +160,7 @@ int32_t SetAdvParam(int16_t card, uint16_t crdNo, const TCrdAdvParam* p) {
 }
 
 int32_t SetUserVelPlan(int16_t card, uint16_t crdNo, double uStartVel, double uEndVel) {
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     if (s.ctx.userVelMode != 1) return int32_t{ERR_CRD_USER_VEL_OFF};
     if (!Within(uStartVel, 0, 1e9) || !Within(uEndVel, 0, 1e9)) return int32_t{ERR_VEL_RANGE};
     s.sys.uStartVel = uStartVel;
@@ -185,7 +172,7 @@ int32_t SetUserVelPlan(int16_t card, uint16_t crdNo, double uStartVel, double uE
 int32_t GetUserVelPlan(int16_t card, uint16_t crdNo, double* pUStartVel, double* pUEndVel) {
   return ReadHost(
       card, crdNo,
-      [&](Sys& s) {
+      [&](const CrdSys3& s) {
         *pUStartVel = s.sys.uStartVel;
         *pUEndVel = s.sys.uEndVel;
       },
@@ -200,12 +187,12 @@ int32_t SetSmoothParam(int16_t card, uint16_t crdNo, uint32_t smoothLevel, doubl
   if (smoothLevel > static_cast<uint32_t>(std::numeric_limits<int16_t>::max()) || !Within(smoothTol, 0, 1e9)) {
     return ERR_PARAM_RANGE;
   }
-  if (crdNo < kCrdPerCard && WindowBusy(At(card, crdNo).ctx)) return ERR_CRD_WINDOW_BUSY;
+  if (crdNo < kCrdPerCard && WindowBusy(CrdSystemOf(card, crdNo).ctx)) return ERR_CRD_WINDOW_BUSY;
   if (const int32_t rc = dsp::DspBody<crd_rows::kSetSmoothParam>(card, crdNo, smoothLevel, smoothTol); rc != 0) {
     return rc;
   }
   if (crdNo < kCrdPerCard) {
-    CrdPlanCtx& ctx = At(card, crdNo).ctx;
+    CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
     ctx.smoothLevel = static_cast<int32_t>(smoothLevel);
     ctx.smoothTol = smoothTol;
   }
@@ -214,20 +201,20 @@ int32_t SetSmoothParam(int16_t card, uint16_t crdNo, uint32_t smoothLevel, doubl
 
 int32_t SetTrajVel(int16_t card, uint16_t crdNo, double tgtVel) {
   if (!Within(tgtVel, 1e-6, 1e9)) return ERR_VEL_RANGE;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     s.sys.tgtVel = tgtVel;
     return 0;
   });
 }
 
 int32_t GetTrajVel(int16_t card, uint16_t crdNo, double* tgtVel) {
-  return ReadHost(card, crdNo, [&](Sys& s) { *tgtVel = s.sys.tgtVel; }, tgtVel);
+  return ReadHost(card, crdNo, [&](const CrdSys3& s) { *tgtVel = s.sys.tgtVel; }, tgtVel);
 }
 
 int32_t SetTrajAccAndDec(int16_t card, uint16_t crdNo, double tgtAcc, double tgtDec) {
   if (!Within(tgtAcc, 1e-6, 1e9)) return ERR_CRD_ACC;
   if (!Within(tgtDec, 1e-6, 1e9)) return ERR_CRD_DEC;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     s.sys.tgtAcc = tgtAcc;
     s.sys.tgtDec = tgtDec;
     return 0;
@@ -237,7 +224,7 @@ int32_t SetTrajAccAndDec(int16_t card, uint16_t crdNo, double tgtAcc, double tgt
 int32_t GetTrajAccAndDec(int16_t card, uint16_t crdNo, double* pTgtAcc, double* pTgtDec) {
   return ReadHost(
       card, crdNo,
-      [&](Sys& s) {
+      [&](const CrdSys3& s) {
         *pTgtAcc = s.sys.tgtAcc;
         *pTgtDec = s.sys.tgtDec;
       },
@@ -245,32 +232,32 @@ int32_t GetTrajAccAndDec(int16_t card, uint16_t crdNo, double* pTgtAcc, double* 
 }
 
 int32_t SetZeroFlag(int16_t card, uint16_t crdNo, uint16_t zeroFlag) {
-  return SetSwitch(card, crdNo, zeroFlag, ERR_FLAG_RANGE, [](Sys& s) -> uint16_t& { return s.sys.zeroFlag; });
+  return SetSwitch(card, crdNo, zeroFlag, ERR_FLAG_RANGE, [](const CrdSys3& s) -> uint16_t& { return s.sys.zeroFlag; });
 }
 
 int32_t GetZeroFlag(int16_t card, uint16_t crdNo, uint16_t* pZeroFlag) {
-  return ReadHost(card, crdNo, [&](Sys& s) { *pZeroFlag = s.sys.zeroFlag; }, pZeroFlag);
+  return ReadHost(card, crdNo, [&](const CrdSys3& s) { *pZeroFlag = s.sys.zeroFlag; }, pZeroFlag);
 }
 
 int32_t SetIncMode(int16_t card, uint16_t crdNo, uint16_t mode) {
-  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](Sys& s) -> uint16_t& { return s.sys.incMode; });
+  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](const CrdSys3& s) -> uint16_t& { return s.sys.incMode; });
 }
 
 int32_t GetIncMode(int16_t card, uint16_t crdNo, uint16_t* pMode) {
-  return ReadHost(card, crdNo, [&](Sys& s) { *pMode = s.sys.incMode; }, pMode);
+  return ReadHost(card, crdNo, [&](const CrdSys3& s) { *pMode = s.sys.incMode; }, pMode);
 }
 
 int32_t SetFolVelMode(int16_t card, uint16_t crdNo, uint16_t mode) {
-  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](Sys& s) -> uint16_t& { return s.ctx.folVelMode; });
+  return SetSwitch(card, crdNo, mode, ERR_MODE_RANGE, [](const CrdSys3& s) -> uint16_t& { return s.ctx.folVelMode; });
 }
 
 int32_t GetFolVelMode(int16_t card, uint16_t crdNo, uint16_t* pMode) {
-  return ReadHost(card, crdNo, [&](Sys& s) { *pMode = s.ctx.folVelMode; }, pMode);
+  return ReadHost(card, crdNo, [&](const CrdSys3& s) { *pMode = s.ctx.folVelMode; }, pMode);
 }
 
 int32_t SetTrajTol(int16_t card, uint16_t crdNo, double tol) {
   if (!Within(tol, 0, 1e9)) return ERR_CRD_TOL;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     SetForOneSegment(s.ctx.tol, tol, s.sys.tolRestore, s.sys.tolRestorePending);
     return 0;
   });
@@ -278,7 +265,7 @@ int32_t SetTrajTol(int16_t card, uint16_t crdNo, double tol) {
 
 int32_t SetTrajTurnCoef(int16_t card, uint16_t crdNo, double turnCoef) {
   if (!Within(turnCoef, 0.01, 100)) return ERR_CRD_TURN_COEF;
-  return OnHost(card, crdNo, [&](Sys& s) {
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
     SetForOneSegment(s.ctx.turnCoef, turnCoef, s.sys.turnCoefRestore, s.sys.turnCoefRestorePending);
     return 0;
   });
@@ -289,7 +276,7 @@ int32_t SetTrajTurnCoef(int16_t card, uint16_t crdNo, double turnCoef) {
 int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished) {
   if (pIsFinished == nullptr) return ERR_NULL_ARG;
   if (const int32_t rc = CheckSetUp(card, crdNo); rc != 0) return rc;
-  CrdPlanCtx& ctx = At(card, crdNo).ctx;
+  CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
   constexpr int kPerCall = 20;
   // The records of one call go to the card in one exchange.
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
@@ -300,11 +287,10 @@ int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished) {
       return 0;
     }
     uint32_t space = 0;
-    if (const int32_t rc = CrdSegTransfer(card, crdNo, CrdPlanOldest(ctx), &space); rc != 0) {
+    if (const int32_t rc = CrdSendOldest(card, crdNo, ctx, &space); rc != 0) {
       *pIsFinished = 0;
       return rc;
     }
-    CrdPlanPopOldest(ctx);
     const uint16_t empty = ctx.count == 0 ? 1 : 0;
     if (static_cast<int32_t>(space) <= 0) {
       *pIsFinished = empty;
@@ -321,7 +307,7 @@ int32_t ClrData(int16_t card, uint16_t crdNo) {
   double pos[3];
   if (const int32_t rc = dsp::DspBody<crd_rows::kClrDataExchange>(card, crdNo, &pos[0]); rc != 0) return rc;
   if (crdNo < kCrdPerCard) {
-    Sys s = At(card, crdNo);
+    const CrdSys3 s = CrdSystemOf(card, crdNo);
     if (s.ctx.setUp && s.ctx.window) CrdPlanEmpty(s.ctx);
     s.sys.progEnd = {pos[0], pos[1], pos[2]};
   }
@@ -335,19 +321,19 @@ int32_t ClrError(int16_t card, uint16_t crdNo) {
   if (lock.code() != 0) return lock.code();
   if (const int32_t rc = dsp::DspBody<crd_rows::kClrError>(card, crdNo); rc != 0) return rc;
   if (crdNo < kCrdPerCard) {
-    CrdPlanCtx& ctx = At(card, crdNo).ctx;
+    CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
     if (ctx.setUp && ctx.window) CrdPlanEmpty(ctx);
   }
   double pos[3];
   if (const int32_t rc = CrdGetStartPos(card, crdNo, &pos[0]); rc != 0) return rc;
-  if (crdNo < kCrdPerCard) At(card, crdNo).sys.progEnd = {pos[0], pos[1], pos[2]};
+  if (crdNo < kCrdPerCard) CrdSystemOf(card, crdNo).sys.progEnd = {pos[0], pos[1], pos[2]};
   return 0;
 }
 
 int32_t GetTargetPos(int16_t card, uint16_t crdNo, double* pPosArray) {
   return ReadHost(
       card, crdNo,
-      [&](Sys& s) {
+      [&](const CrdSys3& s) {
         pPosArray[0] = s.sys.progEnd.x;
         pPosArray[1] = s.sys.progEnd.y;
         pPosArray[2] = s.sys.progEnd.z;
@@ -363,9 +349,9 @@ int32_t GetSpace(int16_t card, uint16_t crdNo, int32_t* pSpace) {
   // Formed in 64 bits and clamped to what the output holds.
   int64_t space = cardSpace;
   if (crdNo < kCrdPerCard) {
-    const CrdPlanCtx& ctx = At(card, crdNo).ctx;
-    if (ctx.setUp && ctx.backPassLimit - kReserve > 1) {
-      space = static_cast<int64_t>(CrdPlanFreeSlots(ctx)) + (space - kReserve);
+    const CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
+    if (ctx.setUp && ctx.backPassLimit - kCrdReserve > 1) {
+      space = static_cast<int64_t>(CrdPlanFreeSlots(ctx)) + (space - kCrdReserve);
     }
   }
   *pSpace = ClampToI32(space);
@@ -375,8 +361,8 @@ int32_t GetSpace(int16_t card, uint16_t crdNo, int32_t* pSpace) {
 int32_t GetLookAheadSpace(int16_t card, uint16_t crdNo, int32_t* pSpace) {
   if (pSpace == nullptr) return ERR_NULL_ARG;
   *pSpace = 0;
-  return OnHost(card, crdNo, [&](Sys& s) {
-    if (s.ctx.backPassLimit - kReserve > 1) *pSpace = static_cast<int32_t>(WindowRoom(s.ctx));
+  return OnHost(card, crdNo, [&](const CrdSys3& s) {
+    if (s.ctx.backPassLimit - kCrdReserve > 1) *pSpace = static_cast<int32_t>(WindowRoom(s.ctx));
     return 0;
   });
 }

@@ -1,6 +1,5 @@
 // Coordinate systems against the card: the transfer of window records, the
-// set-up, parameter, segment and run-control calls behind the exports, and
-// the axis-in-use test that other coordinated calls share.
+// set-up, parameter, segment and run-control calls behind the exports.
 #pragma once
 #include <cstdint>
 
@@ -11,21 +10,30 @@ namespace zor {
 
 // ---- transfer of the window to the card
 
+// Slots the window keeps free after every segment call, beyond the
+// look-ahead length.
+inline constexpr int32_t kCrdReserve = 10;
+
 // One record by Dsp 0x2030; *space := the card's free segment space.
 int32_t CrdSegTransfer(int16_t card, uint16_t crdNo, const CrdSegment* rec, uint32_t* space);
+// The oldest record of the window to the card, then dropped from the
+// window; ERR_CRD_NO_ROOM when the window holds none.
+int32_t CrdSendOldest(int16_t card, uint16_t crdNo, CrdPlanCtx& ctx, uint32_t* space);
 // The card's start position of the system (Dsp 0x2003).
 int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]);
-// Before every segment call: checks, room in the window (at least 11 free
-// slots), the programmed end from the card when the window is empty, and
-// the motion values in range.  Remembers where the call started.
-int32_t CrdSendBefore(int16_t card, int32_t crdNo);
+// Where a segment call started: the records and the programmed end.
+struct CrdCallMark {
+  uint32_t countBefore;
+  CrdVec3 progEndBefore;
+};
+// Before every segment call on system s (crdNo of a checked card): set up,
+// room in the window (at least 11 free slots), the programmed end from the
+// card when the window is empty, and the motion values in range.  *mark :=
+// where the call starts.
+int32_t CrdSendBefore(int16_t card, uint16_t crdNo, CrdSys3 s, CrdCallMark* mark);
 // After a built segment: streams the oldest records until more than ten
 // slots are free.  A card that is full leaves them in the window.
-int32_t CrdSendAfter(int16_t card, int32_t crdNo);
-
-// 1 when one of the n axes belongs to a set-up system of the card (its
-// unused slots, 0xFFFF, included).  The caller has checked the card index.
-bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n);
+int32_t CrdSendAfter(int16_t card, uint16_t crdNo, CrdSys3 s, const CrdCallMark& mark);
 
 namespace crd {
 
@@ -85,9 +93,9 @@ int32_t BufStop(int16_t card, uint16_t crdNo, int32_t userID);
 int32_t SetUserVal(int16_t card, uint16_t crdNo, uint16_t index, int32_t value, int32_t userID);
 int32_t WaitUserVal(int16_t card, uint16_t crdNo, uint16_t index, uint16_t condition, int32_t compareValue,
                     uint32_t waitTime, int32_t userID);
-// aoCnt: the master's analog outputs, from the EtherCAT configuration the
-// caller read (the coordinate systems know no EtherCAT cache).
-int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID, int32_t aoCnt);
+// daNO below the first master's analog output count, from its EtherCAT
+// configuration (read from the card when it has not been yet).
+int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID);
 
 // Run control and status.
 int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished);

@@ -107,24 +107,20 @@ inline constexpr auto kGetMtSysParam =
 inline constexpr auto kDeleteMtSys = Dsp(0x4002, 0x2002, kCrdSet, "ZOR_CrdDeleteMtSys(cardIndex=%d,crdNo=%d);rtn = 0x%X\n\n",
                                          Checks(CardIndex), Req(In<1>));
 
-inline constexpr auto kAdvSetLines =
-    Show(Member<2, &TCrdAdvParam::userVelMode>(kInt, "pCrdAdvParam.userVelMode"),
-         Member<2, &TCrdAdvParam::transMode>(kInt, "pCrdAdvParam.transMode"),
-         Member<2, &TCrdAdvParam::noDataProtect>(kInt, "pCrdAdvParam.noDataProtect"),
-         Member<2, &TCrdAdvParam::circAccChangeEn>(kInt, "pCrdAdvParam.circAccChangeEn"),
-         Member<2, &TCrdAdvParam::noCoplaneCircOptm>(kInt, "pCrdAdvParam.noCoplaneCircOptm"),
-         Member<2, &TCrdAdvParam::turnCoef>(kDouble, "pCrdAdvParam.turnCoef"),
-         Member<2, &TCrdAdvParam::tol>(kDouble, "pCrdAdvParam.tol"));
+// The advanced parameters' lines, the tolerance's under tolName.
+constexpr auto AdvLines(const char* tolName) {
+  return Show(Member<2, &TCrdAdvParam::userVelMode>(kInt, "pCrdAdvParam.userVelMode"),
+              Member<2, &TCrdAdvParam::transMode>(kInt, "pCrdAdvParam.transMode"),
+              Member<2, &TCrdAdvParam::noDataProtect>(kInt, "pCrdAdvParam.noDataProtect"),
+              Member<2, &TCrdAdvParam::circAccChangeEn>(kInt, "pCrdAdvParam.circAccChangeEn"),
+              Member<2, &TCrdAdvParam::noCoplaneCircOptm>(kInt, "pCrdAdvParam.noCoplaneCircOptm"),
+              Member<2, &TCrdAdvParam::turnCoef>(kDouble, "pCrdAdvParam.turnCoef"),
+              Member<2, &TCrdAdvParam::tol>(kDouble, tolName));
+}
+inline constexpr auto kAdvSetLines = AdvLines("pCrdAdvParam.tol");
 // The reader shows the tolerance under the first field's name, as the
 // monitor has always received it.
-inline constexpr auto kAdvGetLines =
-    Show(Member<2, &TCrdAdvParam::userVelMode>(kInt, "pCrdAdvParam.userVelMode"),
-         Member<2, &TCrdAdvParam::transMode>(kInt, "pCrdAdvParam.transMode"),
-         Member<2, &TCrdAdvParam::noDataProtect>(kInt, "pCrdAdvParam.noDataProtect"),
-         Member<2, &TCrdAdvParam::circAccChangeEn>(kInt, "pCrdAdvParam.circAccChangeEn"),
-         Member<2, &TCrdAdvParam::noCoplaneCircOptm>(kInt, "pCrdAdvParam.noCoplaneCircOptm"),
-         Member<2, &TCrdAdvParam::turnCoef>(kDouble, "pCrdAdvParam.turnCoef"),
-         Member<2, &TCrdAdvParam::tol>(kDouble, "pCrdAdvParam.userVelMode"));
+inline constexpr auto kAdvGetLines = AdvLines("pCrdAdvParam.userVelMode");
 
 template <auto M>
 constexpr auto AdvField() {

@@ -7,6 +7,7 @@
 #include "channel/lock.h"
 #include "crd/build.h"
 #include "crd/crd.h"
+#include "ecat/ecat_cache.h"
 
 namespace zor::crd {
 
@@ -53,11 +54,6 @@ CrdVec3 PlaneNormal(Plane plane, double sign) {
   return Vec(n);
 }
 
-CrdSys3 System(int16_t card, uint16_t crdNo) {
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  return {st.ctx[crdNo], st.sys[crdNo]};
-}
-
 // Entry result of a motion segment -> the call's code (0: nothing queued).
 int32_t MotionFailure(int32_t r, bool line) {
   switch (r) {
@@ -79,11 +75,14 @@ int32_t MotionFailure(int32_t r, bool line) {
 }
 
 // entry(system, progEnd, relative) builds the segment after the before-step.
+// The caller has checked the card.
 template <class Entry>
 int32_t MotionCall(int16_t card, uint16_t crdNo, bool line, Entry entry) {
-  if (const int32_t rc = CrdSendBefore(card, crdNo); rc != 0) return rc;
-  CrdSys3 s = System(card, crdNo);
-  CrdPlanSetStart(card, crdNo, s.sys.progEnd);
+  if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
+  const CrdSys3 s = CrdSystemOf(card, crdNo);
+  CrdCallMark mark;
+  if (const int32_t rc = CrdSendBefore(card, crdNo, s, &mark); rc != 0) return rc;
+  s.ctx.startPos = s.sys.progEnd;
   const int32_t r = entry(s, s.sys.progEnd, s.sys.incMode == 1);
   // The one-segment tolerance and turn coefficient are used up by this call.
   if (s.sys.tolRestorePending == 1) {
@@ -95,15 +94,18 @@ int32_t MotionCall(int16_t card, uint16_t crdNo, bool line, Entry entry) {
     s.sys.turnCoefRestorePending = 0;
   }
   if (r != 0) return MotionFailure(r, line);
-  CrdPlanStoreEnd(card, crdNo, s.sys.progEnd);
-  return CrdSendAfter(card, crdNo);
+  if (const CrdSegment* newest = CrdPlanBack(s.ctx, 0)) s.sys.progEnd = CrdSegStoredEnd(*newest);
+  return CrdSendAfter(card, crdNo, s, mark);
 }
 
 template <class Build>
 int32_t NonMotionCall(int16_t card, uint16_t crdNo, Build build) {
-  if (const int32_t rc = CrdSendBefore(card, crdNo); rc != 0) return rc;
-  if (build(System(card, crdNo)) != 0) return ERR_CRD_SEGMENT;
-  return CrdSendAfter(card, crdNo);
+  if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
+  const CrdSys3 s = CrdSystemOf(card, crdNo);
+  CrdCallMark mark;
+  if (const int32_t rc = CrdSendBefore(card, crdNo, s, &mark); rc != 0) return rc;
+  if (build(s) != 0) return ERR_CRD_SEGMENT;
+  return CrdSendAfter(card, crdNo, s, mark);
 }
 
 bool ValidDir(int16_t dir) { return dir == 1 || dir == -1; }
@@ -116,10 +118,26 @@ int32_t CheckIo(int32_t type, int32_t level, uint32_t number) {
   return 0;
 }
 
+// 1 when one of the n axes belongs to a set-up system of the card (its
+// unused slots, 0xFFFF, included).
+bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n) {
+  const CrdCardState& st = CardHost<CrdCardState>(card);
+  for (int crd = 0; crd < kCrdPerCard; ++crd) {
+    const CrdPlanCtx& ctx = st.ctx[crd];
+    if (!ctx.setUp) continue;
+    for (int k = 0; k < n; ++k) {
+      for (uint16_t a : ctx.axes) {
+        if (axes[k] == a) return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The checks of the calls that move axes beside the path.
 int32_t CheckAxesFree(int16_t card, uint16_t crdNo, const uint16_t* axes, int n) {
   if (crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  if (!CardHost<CrdCardState>(card).ctx[crdNo].setUp) return ERR_CRD_NOT_SETUP;
+  if (!CrdSystemOf(card, crdNo).ctx.setUp) return ERR_CRD_NOT_SETUP;
   return CrdAxisInUse(card, axes, n) ? ERR_CRD_AXIS_BUSY : 0;
 }
 
@@ -297,9 +315,11 @@ int32_t SetUserVal(int16_t card, uint16_t crdNo, uint16_t index, int32_t value, 
                        [&](CrdSys3 s) { return CrdBuildSetUserVal(s, index, value, static_cast<uint32_t>(userID)); });
 }
 
-int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID, int32_t aoCnt) {
+int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (daNO < 0 || daNO >= aoCnt) return ERR_VAR_INDEX;
+  const TEcatInfo* info = nullptr;
+  if (const int32_t rc = EcatCacheGet(card, &info); rc != 0) return rc;
+  if (daNO < 0 || daNO >= info->masterInfo.aoCnt) return ERR_VAR_INDEX;
   return NonMotionCall(card, crdNo, [&](CrdSys3 s) {
     return CrdBuildSetEcatDA(s, static_cast<uint16_t>(daNO), static_cast<uint16_t>(daValue),
                              static_cast<uint32_t>(userID));

@@ -19,8 +19,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kI32Lo = -2147483648.0;
 constexpr double kI32Hi = 2147483647.0;
 
-// NaN is outside every range.
-bool Within(double x, double lo, double hi) { return lo <= x && x <= hi; }
 bool TurnOk(int32_t turn) { return turn >= 0 && turn <= 100000000; }
 bool CountOk(int16_t axNum, int d) { return axNum >= d && axNum <= kMoveCrdAxisMax; }
 bool PosTypeOk(int16_t posType) { return posType == 0 || posType == 1; }
@@ -93,7 +91,7 @@ int32_t RunArc(const ArcCall& c, F&& prepare) {
                                       c.smoothCoef, static_cast<uint16_t>(c.posType));
   }
   if (rc != 0) return rc;
-  const std::array<double, 16> spiral = MoveCrdSpiralWords(plan.spiral);
+  const std::array<double, kMoveCrdSpiralWords> spiral = MoveCrdSpiralWords(plan.spiral);
   return dsp::DspBody<kMoveCrdArc>(c.card, c.moveCrdNo, c.axNum, plan.dims, c.axes, spiral.data(),
                                    static_cast<int16_t>(plan.further), plan.travel.data(), c.vel, c.acc, c.dec,
                                    c.smoothCoef);
@@ -101,7 +99,7 @@ int32_t RunArc(const ArcCall& c, F&& prepare) {
 
 }  // namespace
 
-std::array<double, 16> MoveCrdSpiralWords(const MoveCrdSpiral& s) {
+std::array<double, kMoveCrdSpiralWords> MoveCrdSpiralWords(const MoveCrdSpiral& s) {
   return {s.r0.x,     s.r0.y,     s.r0.z,   s.t0.x,   s.t0.y,   s.t0.z,        s.centre.x,  s.centre.y,
           s.centre.z, s.axis.x,   s.axis.y, s.axis.z, s.rise,   s.startRadius, s.endRadius, s.spanLength};
 }

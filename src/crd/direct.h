@@ -9,14 +9,16 @@
 
 namespace zor {
 
+// The most axes an arc takes.
 inline constexpr int kMoveCrdAxisMax = 16;
+inline constexpr int kMoveCrdSpiralWords = 16;
 
 // A circular arc or vortex as the card takes it, in its wire order (16 values).
 struct MoveCrdSpiral {
   CrdVec3 r0, t0, centre, axis;
   double rise, startRadius, endRadius, spanLength;
 };
-std::array<double, 16> MoveCrdSpiralWords(const MoveCrdSpiral& s);
+std::array<double, kMoveCrdSpiralWords> MoveCrdSpiralWords(const MoveCrdSpiral& s);
 
 enum class MoveCrdArcForm : uint8_t { ThreePoint, Centre, Radius, Angle };
 

@@ -2,10 +2,10 @@
 // read as regular rows, the trace sides of the arc calls, and the two
 // untraced requests the arcs are made of (position read, arc).
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <tuple>
 
+#include "crd/direct.h"
 #include "request/dsp.h"
 #include "zor/zor_crd_direct.h"
 
@@ -14,19 +14,6 @@ namespace zor::direct_rows {
 using namespace zor::dsp;
 
 inline constexpr DspTrace kDirectSet = TracedWhen(kTraceAlways);
-
-// The most axes an arc takes.
-inline constexpr int kMoveCrdAxesMax = 16;
-
-// Lines of argument I's array: its count argument, at most Max (an arc with
-// more axes is refused before any array is read).
-template <size_t I, int Max>
-struct ArgAtMost {
-  template <class Tup>
-  static int64_t Get(const Tup& a, const AnswerReader* = nullptr) {
-    return std::clamp<int64_t>(static_cast<int64_t>(std::get<I>(a)), 0, Max);
-  }
-};
 
 // The call texts show smoothCoef as a floating-point value: arguments I...,
 // with argument Smooth widened to double.
@@ -61,8 +48,8 @@ inline constexpr auto kMoveCrdArcThreePoint = TraceOnly(
     0x5501, kDirectSet,
     "ZOR_MoveCrdArcThreePoint(cardIndex=%d, moveCrdNo=%d, &pAxArray, axNum=%d, &pMidPos, &pEndPos, turn=%ld, "
     "trajVel=%lf, trajAcc=%lf, trajDec=%lf,smoothCoef=%lf, arcDimension=%d, posType=%d);rtn = 0x%X\n\n",
-    Show(Lines<2, ArgAtMost<3, kMoveCrdAxesMax>>(kInt, "pAxArray"), Lines<4, ArgAtMost<11, 3>>(kDouble, "pMidPos"),
-         Lines<5, ArgAtMost<3, kMoveCrdAxesMax>>(kDouble, "pEndPos")),
+    Show(Lines<2, ArgNAtMost<3, kMoveCrdAxisMax>>(kInt, "pAxArray"), Lines<4, ArgNAtMost<11, 3>>(kDouble, "pMidPos"),
+         Lines<5, ArgNAtMost<3, kMoveCrdAxisMax>>(kDouble, "pEndPos")),
     SmoothText<10, 0, 1, 3, 6, 7, 8, 9, 10, 11, 12>());
 // (card, moveCrdNo, pAxArray, axNum, pCenterPos, pEndPos, dir, turn, trajVel, trajAcc, trajDec, smoothCoef,
 //  posType)
@@ -70,16 +57,16 @@ inline constexpr auto kMoveCrdArcCenter = TraceOnly(
     0x5502, kDirectSet,
     "ZOR_MoveCrdArcCenter(cardIndex=%d, moveCrdNo=%d, &pAxArray, axNum=%d, &pCenterPos, &pEndPos, dir=%d, "
     "turn=%ld, trajVel=%lf, trajAcc=%lf, trajDec=%lf,smoothCoef=%lf, posType=%d);rtn = 0x%X\n\n ",
-    Show(Lines<2, ArgAtMost<3, kMoveCrdAxesMax>>(kInt, "pAxArray"), Lines<4, FixedN<2>>(kDouble, "pCenterPos"),
-         Lines<5, ArgAtMost<3, kMoveCrdAxesMax>>(kDouble, "pEndPos")),
+    Show(Lines<2, ArgNAtMost<3, kMoveCrdAxisMax>>(kInt, "pAxArray"), Lines<4, FixedN<2>>(kDouble, "pCenterPos"),
+         Lines<5, ArgNAtMost<3, kMoveCrdAxisMax>>(kDouble, "pEndPos")),
     SmoothText<11, 0, 1, 3, 6, 7, 8, 9, 10, 11, 12>());
 // (card, moveCrdNo, pAxArray, axNum, radius, pEndPos, dir, turn, trajVel, trajAcc, trajDec, smoothCoef, posType)
 inline constexpr auto kMoveCrdArcRadius = TraceOnly(
     0x5503, kDirectSet,
     "ZOR_MoveCrdArcRadius(cardIndex=%d, moveCrdNo=%d, &pAxArray, axNum=%d, radius=%lf, &pEndPos, dir=%d, "
     "turn=%ld, trajVel=%lf, trajAcc=%lf, trajDec=%lf,smoothCoef=%lf, posType=%d);rtn = 0x%X\n\n ",
-    Show(Lines<2, ArgAtMost<3, kMoveCrdAxesMax>>(kInt, "pAxArray"),
-         Lines<5, ArgAtMost<3, kMoveCrdAxesMax>>(kDouble, "pEndPos")),
+    Show(Lines<2, ArgNAtMost<3, kMoveCrdAxisMax>>(kInt, "pAxArray"),
+         Lines<5, ArgNAtMost<3, kMoveCrdAxisMax>>(kDouble, "pEndPos")),
     SmoothText<11, 0, 1, 3, 4, 6, 7, 8, 9, 10, 11, 12>());
 // (card, moveCrdNo, pAxArray, pCenterPos, angle, trajVel, trajAcc, trajDec, smoothCoef)
 inline constexpr auto kMoveCrdArcAngle = TraceOnly(
@@ -94,8 +81,8 @@ inline constexpr auto kMoveCrdArc3DCenter = TraceOnly(
     0x5505, kDirectSet,
     "ZOR_MoveCrdArc3DCenter(cardIndex=%d, moveCrdNo=%d, &pAxArray, axNum=%d, &pCenterPos, &pEndPos, &pNormal, "
     "height=%lf, turn=%ld, trajVel=%lf, trajAcc=%lf, trajDec=%lf,smoothCoef=%lf, posType=%d);rtn = 0x%X\n\n ",
-    Show(Lines<2, ArgAtMost<3, kMoveCrdAxesMax>>(kInt, "pAxArray"), Lines<4, FixedN<3>>(kDouble, "pCenterPos"),
-         Lines<5, ArgAtMost<3, kMoveCrdAxesMax>>(kDouble, "pEndPos"), Lines<6, FixedN<3>>(kDouble, "pNormal")),
+    Show(Lines<2, ArgNAtMost<3, kMoveCrdAxisMax>>(kInt, "pAxArray"), Lines<4, FixedN<3>>(kDouble, "pCenterPos"),
+         Lines<5, ArgNAtMost<3, kMoveCrdAxisMax>>(kDouble, "pEndPos"), Lines<6, FixedN<3>>(kDouble, "pNormal")),
     SmoothText<12, 0, 1, 3, 7, 8, 9, 10, 11, 12, 13>());
 // (card, moveCrdNo, pAxArray, axNum, radius, pEndPos, pNormal, height, turn, trajVel, trajAcc, trajDec,
 //  smoothCoef, posType)
@@ -103,8 +90,8 @@ inline constexpr auto kMoveCrdArc3DRadius = TraceOnly(
     0x5506, kDirectSet,
     "ZOR_MoveCrdArc3DRadius(cardIndex=%d, moveCrdNo=%d, &pAxArray, axNum=%d, radius=%lf, &pEndPos, &pNormal, "
     "height=%lf, turn=%ld, trajVel=%lf, trajAcc=%lf, trajDec=%lf,smoothCoef=%lf, posType=%d);rtn = 0x%X\n\n ",
-    Show(Lines<2, ArgAtMost<3, kMoveCrdAxesMax>>(kInt, "pAxArray"),
-         Lines<5, ArgAtMost<3, kMoveCrdAxesMax>>(kDouble, "pEndPos"), Lines<6, FixedN<3>>(kDouble, "pNormal")),
+    Show(Lines<2, ArgNAtMost<3, kMoveCrdAxisMax>>(kInt, "pAxArray"),
+         Lines<5, ArgNAtMost<3, kMoveCrdAxisMax>>(kDouble, "pEndPos"), Lines<6, FixedN<3>>(kDouble, "pNormal")),
     SmoothText<12, 0, 1, 3, 4, 7, 8, 9, 10, 11, 12, 13>());
 // (card, moveCrdNo, pAxArray, pCenterPos, pNormal, angle, height, trajVel, trajAcc, trajDec, smoothCoef);
 // no normal lines.
@@ -120,9 +107,9 @@ inline constexpr auto kMoveCrdArc3DAngle = TraceOnly(
 inline constexpr auto kMoveCrdPositions =
     Dsp(0, 0x3101, kUntraced, "", Req(In<1>, In<2>, Each<ArgN<2>, Col<3>>), Ans(Each<ArgN<2>, Col<4>>));
 // (card, moveCrdNo, axNum, dims, pAxArray, pSpiral (16), further, pTravel, vel, acc, dec, smoothCoef)
-inline constexpr int kSpiralWords = 16;
-inline constexpr auto kMoveCrdArc = Dsp(0, 0x3102, kUntraced, "",
-                                        Req(In<1>, In<2>, In<3>, Each<ArgN<2>, Col<4>>, Each<FixedN<kSpiralWords>, Col<5>>,
-                                            Each<ArgN<6>, Col<7>>, In<8>, In<9>, In<10>, In<11>));
+inline constexpr auto kMoveCrdArc =
+    Dsp(0, 0x3102, kUntraced, "",
+        Req(In<1>, In<2>, In<3>, Each<ArgN<2>, Col<4>>, Each<FixedN<kMoveCrdSpiralWords>, Col<5>>, Each<ArgN<6>, Col<7>>,
+            In<8>, In<9>, In<10>, In<11>));
 
 }  // namespace zor::direct_rows

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <tuple>
 
-#include "crd/direct_rows.h"
 #include "crd/group.h"
 #include "request/dsp.h"
 #include "zor/zor_crd_direct.h"
@@ -13,7 +12,6 @@
 namespace zor::group_rows {
 
 using namespace zor::dsp;
-using direct_rows::ArgAtMost;
 
 inline constexpr DspTrace kMultiSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kMultiGet = TracedWhen(TraceWhen(TraceGroup::Crd));
@@ -45,7 +43,7 @@ constexpr auto MultiGet(ApiId id, uint16_t cmd, const char* text, TraceKind kind
 // ---- Set-up and run control (Set side)
 inline constexpr auto kMultiSetupSys =
     Dsp(0x4300, 0x2100, kMultiSet, "ZOR_MultiSetupSys(cardIndex=%d,groupNo=%d,&pMaskAxNo,maxAxNum=%d);rtn = 0x%X\n\n",
-        Req(In<1>, In<3>, Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgAtMost<3, kMultiGroupAxesMax>>(kInt, "pMaskAxNo")),
+        Req(In<1>, In<3>, Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgNAtMost<3, kMultiGroupAxesMax>>(kInt, "pMaskAxNo")),
         Checks(CardIndex, kGroupNo, InRange<3>(kMultiGroupAxesMin, kMultiGroupAxesMax, ERR_COUNT_RANGE), AllNotNull));
 inline constexpr auto kMultiDeleteSys =
     MultiCall(0x4301, 0x2101, "ZOR_MultiDeleteSys(cardIndex=%d,groupNo=%d);rtn = 0x%X\n\n");

@@ -5,13 +5,6 @@
 
 namespace zor {
 
-CrdPlanCtx& CrdCtxTableView::operator[](int32_t entry) const {
-  return CardHost<CrdCardState>(entry / kCrdTableStride).ctx[entry % kCrdTableStride];
-}
-CrdSysParams& CrdSysTableView::operator[](int32_t entry) const {
-  return CardHost<CrdCardState>(entry / kCrdTableStride).sys[entry % kCrdTableStride];
-}
-
 CrdPlanCtx* CrdCtx(int32_t card, int32_t crdNo) {
   if (CrdTableIndex(card, crdNo) < 0) return nullptr;
   return &CardHost<CrdCardState>(card).ctx[crdNo];

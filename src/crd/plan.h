@@ -1,11 +1,8 @@
 // Host-side planner of the coordinate systems: the segment record, the
 // planning context with its look-ahead window (a ring of records), and the
-// per-system tables.  Each card's systems live in the card's host record
-// (9 entries, the ninth never used); seen as one flat table, system crdNo
-// (0..7) of card `card` (0..3) is entry card * 9 + crdNo.  Nothing here
-// talks to the card.
+// per-system tables.  Each card's eight systems live in the card's host
+// record.  Nothing here talks to the card.
 #pragma once
-#include "channel/card.h"
 #include <cstdint>
 #include <memory>
 
@@ -17,7 +14,6 @@ namespace zor {
 inline constexpr int kCrdCardCount = 4;
 inline constexpr int kCrdPerCard = 8;
 inline constexpr int kCrdTableStride = 9;
-inline constexpr int kCrdTableSize = kCrdCardCount * kCrdTableStride;
 inline constexpr int32_t kCrdWindowMax = 30000;
 
 enum CrdSegType : uint32_t {
@@ -217,32 +213,25 @@ struct CrdSysParams {
   uint16_t turnCoefRestorePending;
 };
 
-// What the transfer keeps between the before-step and the after-step of
-// one segment call: the records and the programmed end the call started from.
-struct CrdCallMark {
-  uint32_t countBefore;
-  CrdVec3 progEndBefore;
-};
-
 // The coordinate systems of one card.
 struct CrdCardState : CardHostState {
-  CrdPlanCtx ctx[kCrdTableStride]{};
-  CrdSysParams sys[kCrdTableStride]{};
-  CrdCallMark mark[kCrdTableStride]{};
+  CrdPlanCtx ctx[kCrdPerCard]{};
+  CrdSysParams sys[kCrdPerCard]{};
 };
 
-// The per-card records seen as one flat table, entry card * 9 + crdNo
-// (0 <= entry < kCrdTableSize).
-struct CrdCtxTableView {
-  CrdPlanCtx& operator[](int32_t entry) const;
+// One coordinate system: its planner context and its per-system values.
+struct CrdSys3 {
+  CrdPlanCtx& ctx;
+  CrdSysParams& sys;
 };
-struct CrdSysTableView {
-  CrdSysParams& operator[](int32_t entry) const;
-};
-inline constexpr CrdCtxTableView g_crdPlanCtx{};
-inline constexpr CrdSysTableView g_crdSysParams{};
+// System crdNo (0..7) of a checked card.
+inline CrdSys3 CrdSystemOf(CardIdx card, uint16_t crdNo) {
+  CrdCardState& st = CardHost<CrdCardState>(card);
+  return {st.ctx[crdNo], st.sys[crdNo]};
+}
 
-// Table entry of (card, crdNo), or -1 when card is not 0..3 or crdNo not 0..7.
+// Flat number of (card, crdNo), card * 9 + crdNo, or -1 when card is not
+// 0..3 or crdNo not 0..7.
 constexpr int32_t CrdTableIndex(int32_t card, int32_t crdNo) {
   return card >= 0 && card < kCrdCardCount && crdNo >= 0 && crdNo < kCrdPerCard ? card * kCrdTableStride + crdNo : -1;
 }

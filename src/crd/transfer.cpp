@@ -8,8 +8,6 @@ namespace zor {
 
 namespace {
 
-// Slots the transfer keeps free after every segment call.
-constexpr int32_t kReserve = 10;
 // Transfers of one after-step at most.
 constexpr int kAfterMax = 11;
 
@@ -21,29 +19,30 @@ int32_t CrdSegTransfer(int16_t card, uint16_t crdNo, const CrdSegment* rec, uint
   return dsp::DspBody<crd_rows::kSegTransfer>(card, crdNo, rec, space);
 }
 
+int32_t CrdSendOldest(int16_t card, uint16_t crdNo, CrdPlanCtx& ctx, uint32_t* space) {
+  const CrdSegment* oldest = CrdPlanOldest(ctx);
+  if (!oldest) return ERR_CRD_NO_ROOM;
+  if (const int32_t rc = CrdSegTransfer(card, crdNo, oldest, space); rc != 0) return rc;
+  CrdPlanPopOldest(ctx);
+  return 0;
+}
+
 int32_t CrdGetStartPos(int16_t card, uint16_t crdNo, double out[3]) {
   return dsp::DspBody<crd_rows::kGetStartPos>(card, crdNo, &out[0]);
 }
 
-int32_t CrdSendBefore(int16_t card, int32_t crdNo) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  CrdPlanCtx& ctx = st.ctx[crdNo];
-  CrdSysParams& sys = st.sys[crdNo];
+int32_t CrdSendBefore(int16_t card, uint16_t no, CrdSys3 s, CrdCallMark* mark) {
+  CrdPlanCtx& ctx = s.ctx;
+  CrdSysParams& sys = s.sys;
   if (!ctx.setUp) return ERR_CRD_NOT_SETUP;
-  const auto no = static_cast<uint16_t>(crdNo);
   // The transfers and the start-position read form one exchange with the card.
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();
   int32_t free = CrdPlanFreeSlots(ctx);
-  if (free <= kReserve) {
-    while (free <= kReserve) {
-      const CrdSegment* oldest = CrdPlanOldest(ctx);
-      if (!oldest) return ERR_CRD_NO_ROOM;
+  if (free <= kCrdReserve) {
+    while (free <= kCrdReserve) {
       uint32_t space = 0;
-      if (const int32_t rc = CrdSegTransfer(card, no, oldest, &space); rc != 0) return rc;
-      CrdPlanPopOldest(ctx);
+      if (const int32_t rc = CrdSendOldest(card, no, ctx, &space); rc != 0) return rc;
       if (static_cast<int32_t>(space) <= 0) return ERR_CRD_CARD_FULL;
       free = CrdPlanFreeSlots(ctx);
     }
@@ -58,35 +57,27 @@ int32_t CrdSendBefore(int16_t card, int32_t crdNo) {
   }
   if (!InMotionRange(sys.tgtVel)) return ERR_VEL_RANGE;
   if (!InMotionRange(sys.tgtAcc) || !InMotionRange(sys.tgtDec)) return ERR_CRD_ACC;
-  st.mark[crdNo] = {ctx.count, sys.progEnd};
+  *mark = {ctx.count, sys.progEnd};
   return 0;
 }
 
-int32_t CrdSendAfter(int16_t card, int32_t crdNo) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (crdNo < 0 || crdNo >= kCrdPerCard) return ERR_CRD_INDEX;
-  CrdCardState& st = CardHost<CrdCardState>(card);
-  CrdPlanCtx& ctx = st.ctx[crdNo];
-  const auto no = static_cast<uint16_t>(crdNo);
+int32_t CrdSendAfter(int16_t card, uint16_t no, CrdSys3 s, const CrdCallMark& mark) {
+  CrdPlanCtx& ctx = s.ctx;
   int sent = 0;
   int32_t rc = 0;
   {
     CardLockGuard lock(card, CardMutexSlot::DspCmd);
     rc = lock.code();
-    while (rc == 0 && CrdPlanFreeSlots(ctx) <= kReserve) {
-      if (sent == kAfterMax) return ERR_CRD_NO_ROOM;
-      const CrdSegment* oldest = CrdPlanOldest(ctx);
-      if (!oldest) return ERR_CRD_NO_ROOM;
+    while (rc == 0 && CrdPlanFreeSlots(ctx) <= kCrdReserve) {
+      // An empty window ends the call as it stands.
+      if (sent == kAfterMax || !CrdPlanOldest(ctx)) return ERR_CRD_NO_ROOM;
       uint32_t space = 0;
-      rc = CrdSegTransfer(card, no, oldest, &space);
-      if (rc == 0) {
-        CrdPlanPopOldest(ctx);
-        ++sent;
-      }
+      rc = CrdSendOldest(card, no, ctx, &space);
+      if (rc == 0) ++sent;
     }
   }
   if (rc == 0) return 0;
-  if (ctx.capacity > kReserve + 1) {
+  if (ctx.capacity > kCrdReserve + 1) {
     // A full card takes the rest with later calls or the drain.
     return (rc & 0xFFFF) == ERR_CRD_CARD_FULL ? 0 : rc;
   }
@@ -95,25 +86,10 @@ int32_t CrdSendAfter(int16_t card, int32_t crdNo) {
   // where the call found it; once one is on the card the rest stay queued,
   // so that the card still reaches the programmed end.
   if (sent == 0) {
-    const CrdCallMark& mark = st.mark[crdNo];
     CrdPlanDropNewest(ctx, ctx.count > mark.countBefore ? ctx.count - mark.countBefore : 0);
-    st.sys[crdNo].progEnd = mark.progEndBefore;
+    s.sys.progEnd = mark.progEndBefore;
   }
   return rc;
-}
-
-bool CrdAxisInUse(int16_t card, const uint16_t* axes, int n) {
-  const CrdCardState& st = CardHost<CrdCardState>(card);
-  for (int crd = 0; crd < kCrdPerCard; ++crd) {
-    const CrdPlanCtx& ctx = st.ctx[crd];
-    if (!ctx.setUp) continue;
-    for (int k = 0; k < n; ++k) {
-      for (uint16_t a : ctx.axes) {
-        if (axes[k] == a) return true;
-      }
-    }
-  }
-  return false;
 }
 
 }  // namespace zor

@@ -1,10 +1,13 @@
 // Plain 3-D vector of the coordinated-motion planner: the system's first,
 // second and third axis.  Trivial, so that it can sit in the geometry unions
-// of the window records.
+// of the window records.  Beside it the range test of the family's checks.
 #pragma once
 #include <cmath>
 
 namespace zor {
+
+// lo <= v <= hi; NaN is outside every range.
+constexpr bool Within(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
 struct CrdVec3 {
   double x, y, z;

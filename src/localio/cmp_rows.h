@@ -1,7 +1,6 @@
 // Rows of the local board's position compare (single and multi-channel
 // ports), position-synchronised output and multi-axis compare.
 #pragma once
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -13,16 +12,6 @@ namespace zor::localio_rows {
 
 inline constexpr DspTrace kMultiAxCmpSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kMultiAxCmpGet = TracedWhen(TraceWhen(TraceGroup::MultiAxCmp));
-
-// Argument I as a line count, at most Max: a count the call refuses, or one
-// no request can carry, shows no more lines than a valid one.
-template <size_t I, int Max>
-struct ArgNAtMost {
-  template <class Tup>
-  static int64_t Get(const Tup& a) {
-    return std::clamp<int64_t>(static_cast<int64_t>(std::get<I>(a)), 0, Max);
-  }
-};
 
 // ---- single-channel compare
 inline constexpr int kCmpPositionsMax = 50;

@@ -140,6 +140,15 @@ struct ArgN {
     return n > 0 ? n : 0;
   }
 };
+// Argument I as a count, at most Max: a count the call refuses, or one no
+// request can carry, shows no more lines than a valid one.
+template <size_t I, int Max>
+struct ArgNAtMost {
+  template <class Tup>
+  static int64_t Get(const Tup& a, const AnswerReader* = nullptr) {
+    return std::clamp<int64_t>(static_cast<int64_t>(std::get<I>(a)), 0, Max);
+  }
+};
 template <int N>
 struct FixedN {
   template <class Tup>

@@ -48,11 +48,6 @@ struct Outputs {
 };
 Outputs o;
 
-template <class T>
-T* P(T* p, int k, int nullPtr) {
-  return k == nullPtr ? nullptr : p;
-}
-
 constexpr int kSet = kSweepSet;
 constexpr int kCrdGroup = 3;
 

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "crd_card_fixture.h"
+#include "export_sweep.h"
 
 namespace zor::test {
 namespace {
 
 class CrdTransferTest : public CrdCardFixture {};
-
-uint16_t Checksum(const std::vector<uint16_t>& words) {
-  uint32_t sum = static_cast<uint32_t>(words.size());
-  for (uint16_t w : words) sum += w;
-  return static_cast<uint16_t>(sum);
-}
 
 // Set-up of axes 0, 1, 2 with look-ahead 1, then one line to (3, 4, 0): the
 // start position is read, and the line leaves within its own call.
@@ -29,7 +24,7 @@ TEST_F(CrdTransferTest, WorkedExampleSendsTheLineRecordWordForWord) {
   const Requests sent = DspRequests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], Words(0x2003).u16(0).vec());
-  EXPECT_EQ(Checksum(sent[0]), 0x2005);
+  EXPECT_EQ(MailboxChecksum(sent[0]), 0x2005);
   const std::vector<uint16_t> line = Words(0x2030)
                                          .u16(0)
                                          .u16(1)
@@ -57,7 +52,7 @@ TEST_F(CrdTransferTest, WorkedExampleSendsTheLineRecordWordForWord) {
                                          .f64(0);
   EXPECT_EQ(sent[1], line);
   EXPECT_EQ(sent[1].size(), 86u);
-  EXPECT_EQ(Checksum(sent[1]), 0xCFAE);
+  EXPECT_EQ(MailboxChecksum(sent[1]), 0xCFAE);
   EXPECT_EQ(Ctx().count, 0u);
   EXPECT_EQ(Buffer().Held(0), 1u);
   double target[3] = {};

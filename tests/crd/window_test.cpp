@@ -24,8 +24,8 @@ TEST(CrdTables, IndexIsCardTimesNinePlusSystemAndChecksBoth) {
     EXPECT_EQ(CrdCtx(card, crd), nullptr);
     EXPECT_EQ(CrdSys(card, crd), nullptr);
   }
-  EXPECT_EQ(CrdCtx(1, 3), &g_crdPlanCtx[12]);
-  EXPECT_EQ(CrdSys(1, 3), &g_crdSysParams[12]);
+  EXPECT_EQ(CrdCtx(1, 3), &CardHost<CrdCardState>(1).ctx[3]);
+  EXPECT_EQ(CrdSys(1, 3), &CardHost<CrdCardState>(1).sys[3]);
 }
 
 TEST(CrdTables, EntryPointsRefuseIndicesOutOfRange) {
