@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "channel/card.h"
 #include "channel/lock.h"
@@ -107,6 +108,19 @@ int32_t ProgParseImage(std::vector<uint16_t> words, ProgImage* out) {
   return 0;
 }
 
+namespace {
+
+// "[name.kind]", appended piece by piece: the concatenation of temporaries
+// draws a false overlap warning from some compilers at -O3.
+std::string SectionHeader(std::string_view name, std::string_view kind) {
+  std::string header;
+  header.reserve(name.size() + kind.size() + 2);
+  header.append(1, '[').append(name).append(kind).append(1, ']');
+  return header;
+}
+
+}  // namespace
+
 int32_t ProgMatchSymbols(const ProgImage& image, const prog::SymbolTable& symbols) {
   const auto functions = symbols.Section("[function]");
   if (!functions || functions->size() != image.functions.size()) return ERR_PROG_NO_DATA;
@@ -119,7 +133,7 @@ int32_t ProgMatchSymbols(const ProgImage& image, const prog::SymbolTable& symbol
     if (named == nullptr) return ERR_PROG_NO_DATA;
     const auto ret = prog::Decimal(prog::LastField(named->fields));
     if (!ret || static_cast<uint16_t>(*ret) != f.returnType) return ERR_PROG_NO_DATA;
-    const auto lines = symbols.Section("[" + std::string(named->name) + ".line]");
+    const auto lines = symbols.Section(SectionHeader(named->name, ".line"));
     if (!lines || lines->size() != f.instrs.size()) return ERR_PROG_NO_DATA;
   }
   return 0;
@@ -196,7 +210,7 @@ int32_t ProgGetVarId(int16_t card, const char* pFuncName, const char* pVarName, 
   if (pVarName == nullptr || pVarInfo == nullptr) return ERR_NULL_ARG;
   const bool global = pFuncName == nullptr || pFuncName[0] == 0;
   if (!global && std::strlen(pFuncName) > kLookupNameMax) return ERR_PROG_NOT_FOUND;
-  const std::string header = global ? std::string("[global]") : "[" + std::string(pFuncName) + ".var]";
+  const std::string header = global ? std::string("[global]") : SectionHeader(pFuncName, ".var");
   std::string fields;
   if (const int32_t rc = Lookup(card, header, pVarName, &fields); rc != 0) return rc;
   const auto slot = prog::Field(fields, 0);
