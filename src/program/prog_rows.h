@@ -169,14 +169,8 @@ inline constexpr auto kVarChecks =
            Require([](const auto& a) { return std::get<2>(a)->id <= kVarIdMax; }, ERR_CARD_INDEX), NotNull<3>,
            InRange<4>(1, kVarCountMax, ERR_COUNT_RANGE));
 // At most eight value lines, also when the count was refused.
-template <size_t I>
-struct UpToEight {
-  template <class Tup>
-  static int64_t Get(const Tup& a) {
-    return std::min<int64_t>(ArgN<I>::Get(a), kVarCountMax);
-  }
-};
-inline constexpr auto kVarValueLines = Show(VarInfoLines<2>(), Lines<3, UpToEight<4>>(kDouble, "pValue"));
+inline constexpr auto kVarValueLines =
+    Show(VarInfoLines<2>(), Lines<3, ArgNAtMost<4, kVarCountMax>>(kDouble, "pValue"));
 inline constexpr auto kSetVarValue =
     Dsp(0xB00D, 0x8010, kProgSet, "ZOR_SetVarValue(cardIndex=%d,page=%d,&pVarInfo,&pValue,count=%d);rtn = 0x%X\n\n",
         kVarChecks, Req(In<1>, VarId<2>(), In<4>, VarValuesReq{}), kVarValueLines);
