@@ -11,7 +11,6 @@
 // end the split of a call's time between planning and the rest (transfer
 // and frame).  TransferOnly: one record per request, nothing planned.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "cpus.h"
+#include "rig.h"
 #include "zigzag.h"
 #include "channel/card.h"
 #include "channel/device.h"
@@ -53,13 +52,8 @@ Rig& Card() {
     Rig r;
     const std::vector<int> cpus = bench::AllowedCpus(4);
     const bool pinned = cpus.size() == 4;
-    if (pinned) bench::PinThisThread({cpus[1], cpus[2]});
-    r.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
-    if (pinned) bench::PinThisThread({cpus[0]});
+    r.dir = bench::StartCard(pinned ? std::span<const int>(cpus) : std::span<const int>());
     sim::VirtualCard& card = r.dir->card(0);
-    card.SetSpin(true);
-    card.SetRecording(false);
-    setenv("ZOR_DEVICE_DIR", r.dir->path().c_str(), 1);
     r.buffer = std::make_unique<sim::CrdBuffer>(card, 1u << 20);  // never full while the drainer runs
     r.buffer->KeepRecords(false);
     if (pinned) bench::PinThisThread({cpus[3]});

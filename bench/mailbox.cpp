@@ -6,7 +6,6 @@
 // Prints each exchange's time as a multiple of its floor at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cpus.h"
+#include "rig.h"
 #include "channel/arm.h"
 #include "channel/card.h"
 #include "channel/device.h"
@@ -39,14 +38,8 @@ struct Bench {
 Bench& Card() {
   static Bench b = [] {
     Bench s;
-    const std::vector<int> cpus = bench::AllowedCpus(3);
-    if (cpus.size() == 3) bench::PinThisThread({cpus[1], cpus[2]});
-    s.dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
-    if (cpus.size() == 3) bench::PinThisThread({cpus[0]});
+    s.dir = bench::StartCard(bench::AllowedCpus(3));
     sim::VirtualCard& card = s.dir->card(0);
-    card.SetSpin(true);
-    card.SetRecording(false);
-    setenv("ZOR_DEVICE_DIR", s.dir->path().c_str(), 1);
     const int fd = open((card.dir() + "/resource0").c_str(), O_RDWR);
     void* p = mmap(nullptr, sim::kWindowSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);
