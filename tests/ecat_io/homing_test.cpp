@@ -2,13 +2,14 @@
 // homing mode and cyclic position mode watched through the mode display, in
 // virtual time.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "ecat_net.h"
+#include "ecat_network.h"
 #include "ecat_objects.h"
 #include "zor/zor.h"
 
@@ -42,10 +43,11 @@ class HomingTest : public CardFixture {
   }
   // Two axes; axis record 1 says whether the mode object is set by SDO.
   void Network(bool modeBySdo) {
-    NetLayout net;
-    net.slaves = {SlaveLayout{.axisCnt = 2}};
-    net.axisWord8 = {0, static_cast<uint16_t>(modeBySdo ? 0xFFFF : 0)};
-    ScriptNetwork(Sim(), net);
+    sim::EcatNetworkLayout net;
+    net.slaves = {sim::EcatSlaveLayout{.axes = 2}};
+    net.axisRecords.resize(2);
+    net.axisRecords[1][8] = modeBySdo ? 0xFFFF : 0;
+    net_.emplace(Sim(), net);
   }
   std::vector<Write> Writes() const {
     std::vector<Write> out;
@@ -69,6 +71,7 @@ class HomingTest : public CardFixture {
 
   std::unique_ptr<VirtualClock> clock_;
   std::unique_ptr<sim::EcatObjects> objects_;
+  std::optional<sim::EcatNetwork> net_;
 };
 
 TEST_F(HomingTest, ParametersLeaveOutZerosAndTakeADriveWithoutAcceleration) {

@@ -2,6 +2,7 @@
 // a virtual card that reports a small network.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -9,7 +10,7 @@
 
 #include "card_fixture.h"
 #include "channel/card.h"
-#include "ecat_net.h"
+#include "ecat_network.h"
 #include "ecat_objects.h"
 #include "zor/zor.h"
 
@@ -20,24 +21,18 @@ using ::testing::ElementsAre;
 
 
 // Slave 0: two axes, alias 7, station 0x1001; its data start at bit 16 of
-// the image (byte 2).  Slave 1: one axis, alias 9.
-NetLayout TwoSlaves() {
-  NetLayout net;
-  SlaveLayout s0;
-  s0.axisCnt = 2;
-  s0.actStation = 0x1001;
-  s0.aliasNo = 7;
-  s0.rxPdoOfs = 48;
-  s0.txPdoOfs = 16;
-  s0.tx = {{0x6041, 0, 6, 0, 16}, {0x60FD, 0, 7, 13, 3}, {0x60FE, 0, 7, 13, 4}, {0x2000, 1, 7, -8, 8},
-           {0x3000, 0, 7, 0, 8}};
-  s0.rx = {{0x6040, 0, 6, 0, 16}, {0x7000, 1, 8, 19, 1}, {0x2000, 1, 7, 24, 8}, {0x7001, 0, 5, 32, 8},
-           {0x3000, 0, 7, 40, 8}};
-  SlaveLayout s1;
-  s1.axisCnt = 1;
-  s1.actStation = 0x1002;
-  s1.aliasNo = 9;
-  net.slaves = {s0, s1};
+// the image (byte 2).  Slave 1: one axis, alias 9.  The axis records are
+// zeros: the mode object is in the process data.
+sim::EcatNetworkLayout TwoSlaves() {
+  sim::EcatNetworkLayout net;
+  net.aliasMode = 1;
+  sim::EcatSlaveLayout s0{.axes = 2, .actStation = 0x1001, .aliasNo = 7, .rxPdoOfs = 48, .txPdoOfs = 16};
+  s0.txPdo = {{0x6041, 0, 6, 0, 16}, {0x60FD, 0, 7, 13, 3}, {0x60FE, 0, 7, 13, 4}, {0x2000, 1, 7, -8, 8},
+              {0x3000, 0, 7, 0, 8}};
+  s0.rxPdo = {{0x6040, 0, 6, 0, 16}, {0x7000, 1, 8, 19, 1}, {0x2000, 1, 7, 24, 8}, {0x7001, 0, 5, 32, 8},
+              {0x3000, 0, 7, 40, 8}};
+  net.slaves = {s0, sim::EcatSlaveLayout{.axes = 1, .actStation = 0x1002, .aliasNo = 9}};
+  net.axisRecords.resize(3);
   return net;
 }
 
@@ -45,7 +40,7 @@ class EcatObjectsTest : public CardFixture {
  protected:
   void SetUp() override {
     CardFixture::SetUp();
-    ScriptNetwork(Sim(), TwoSlaves());
+    net_.emplace(Sim(), TwoSlaves());
   }
   // The card's answer to a process-image read: these bytes as words.
   void ImageAnswer(std::vector<uint8_t> bytes) {
@@ -62,6 +57,8 @@ class EcatObjectsTest : public CardFixture {
     }
     return out;
   }
+
+  std::optional<sim::EcatNetwork> net_;
 };
 
 TEST_F(EcatObjectsTest, SdoByNumberAndByAxisCarryTheirFramesAndAnswers) {
@@ -257,9 +254,9 @@ TEST_F(EcatObjectsTest, AliasCallsFindTheirSlaveOrReportTheMode) {
   EXPECT_EQ(ZOR_SetEcatAliasSdo(0, 8, 0x1000, 0, data, 4, &abort), Rtn(0x1323, ERR_ECAT_ALIAS_NOT_FOUND));
 
   CardHostResetForTest();
-  NetLayout off = TwoSlaves();
+  sim::EcatNetworkLayout off = TwoSlaves();
   off.aliasMode = 0;
-  ScriptNetwork(Sim(), off);
+  sim::EcatNetwork aliasOff(Sim(), off);
   uint16_t chn = 0, cfg = 0, phy = 0;
   EXPECT_EQ(ZOR_GetEcatAliasSlaveAxChn(0, 9, 0, &chn), Rtn(0x1320, ERR_ECAT_ALIAS_OFF));
   EXPECT_EQ(ZOR_GetEcatAliasSlaveStation(0, 9, &cfg, &phy), Rtn(0x1321, ERR_ECAT_ALIAS_OFF));
@@ -271,7 +268,7 @@ TEST_F(EcatObjectsTest, AFailedLoadIsReturnedAndTriedAgainNextTime) {
   ScriptArm(0x211, 0x55);
   uint16_t chn = 0;
   EXPECT_EQ(ZOR_GetEcatSlaveAxChn(0, 0, 0, &chn), Rtn(0x1301, 0x55));
-  ScriptNetwork(Sim(), TwoSlaves());
+  sim::EcatNetwork again(Sim(), TwoSlaves());
   EXPECT_EQ(ZOR_GetEcatSlaveAxChn(0, 0, 0, &chn), 0u);
 }
 
