@@ -345,8 +345,7 @@ int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received)
 }
 
 int32_t ArmFifoReset(CardIdx card) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   // A mailbox left in an exchange is first let finish: zeros alone would
   // read to the card as the acknowledgement of a pending upload block.
   if (const int32_t rc = ArmSettle(card, ArmIo(card)); rc != 0) return ArmCode(rc);
@@ -355,8 +354,7 @@ int32_t ArmFifoReset(CardIdx card) {
 }
 
 int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   const int32_t rc = Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength));
   if (rc == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
   return rc < 0 ? ERR_CARD_READ : 0;

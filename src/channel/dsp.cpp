@@ -173,8 +173,7 @@ uint16_t DspAnswerCount(DspChan ch, CardIdx card) {
 }
 
 int32_t DspBlkRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   const int32_t rc = Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength));
   if (rc == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
   return rc < 1 ? ERR_DSP_READ : 0;
