@@ -117,6 +117,13 @@ T DecodeValue(uint64_t bits) {
   }
 }
 
+// An answer value into *out (on the writing pass only).
+template <Wire W, class T>
+void TakeInto(AnswerReader& r, T* out) {
+  const uint64_t bits = r.Take<W>();
+  if (r.write) *out = DecodeValue<W, T>(bits);
+}
+
 // ---------------------------------------------------------------------------
 // Arguments
 
