@@ -77,8 +77,8 @@ void PushValue(DspChan ch, CardIdx card, T v) {
   }
 }
 
-// The answer words after the status, copied once and decoded twice: first to
-// see that every value is there, then to write the outputs.
+// The answer words after the status, decoded twice: first to see that every
+// value is there, then to write the outputs.
 struct AnswerReader {
   const uint16_t* words = nullptr;
   int count = 0;
