@@ -17,13 +17,7 @@ ApiRtn ExportOutcome(F&& seq, const A&... args) noexcept {
   });
   if (rc == out.code && out.kind == EcatOutcome::Bare) return static_cast<ApiRtn>(out.code);
   if (rc == out.code && out.kind == EcatOutcome::Quiet) return 0;
-  const ApiRtn rtn = ApiCompose(D.id, rc);
-  try {
-    dsp::DspTraceRecord<D>(rtn, args...);
-  } catch (...) {
-    // A record that cannot be composed is dropped; the result stands.
-  }
-  return rtn;
+  return ExportWith<D>([rc] { return rc; }, args...);
 }
 
 }  // namespace zor

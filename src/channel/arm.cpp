@@ -40,7 +40,7 @@ int32_t ArmCode(int32_t inner) {
 
 uint32_t RoundUp4(uint32_t n) { return (n + 3) & ~3u; }
 
-// Frame bytes 16..95 (bulk length to block length) and the block right after.
+// Frame bytes 16..95: bulk length to block length.
 const uint8_t* FrameHead(const ArmFifoFrame* f) { return reinterpret_cast<const uint8_t*>(&f->bulkLength); }
 
 // Whole fields of the mailbox, 32-bit units through slot 0.
@@ -144,7 +144,7 @@ int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
         std::memcpy(f->block, src, len);
         std::memset(f->block + len, 0, RoundUp4(len) - len);  // the padding comes from the frame
         io.Write(kBlock, f->block, RoundUp4(len));
-        f->checksum = ArmChecksum(FrameHead(f), static_cast<int32_t>(kHeadBytes + len));
+        f->checksum = Checksum(FrameHead(f), kHeadBytes, f->block, len);
         io.Put(kChecksum, f->checksum);
         io.Put(kHandshake, last ? kPost : kPostMore);
         if (last) break;
@@ -293,7 +293,7 @@ int32_t ArmBegin(CardIdx card, ArmFifoFrame* frame) {
 }
 
 void ArmPostRequest(const ArmIo& io, ArmFifoFrame* frame) {
-  frame->checksum = ArmChecksum(FrameHead(frame), kHeadBytes);
+  frame->checksum = Checksum(FrameHead(frame), kHeadBytes);
   io.Put(kChecksum, frame->checksum);
   io.Put(kHandshake, kPost);
 }
@@ -313,11 +313,6 @@ int32_t ArmFinish(const ArmIo& io, ArmFifoFrame* frame) {
 }
 
 }  // namespace
-
-uint32_t ArmChecksum(const uint8_t* bytes, int32_t n) {
-  if (n < 1) return 0;
-  return Checksum(bytes, static_cast<uint32_t>(n));
-}
 
 int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame) {
   if (const int32_t rc = ArmBegin(card, frame); rc != 0) return rc;
@@ -350,8 +345,7 @@ int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received)
 }
 
 int32_t ArmFifoReset(CardIdx card) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   // A mailbox left in an exchange is first let finish: zeros alone would
   // read to the card as the acknowledgement of a pending upload block.
   if (const int32_t rc = ArmSettle(card, ArmIo(card)); rc != 0) return ArmCode(rc);
@@ -360,8 +354,7 @@ int32_t ArmFifoReset(CardIdx card) {
 }
 
 int32_t CardReadBar0(CardIdx card, uint32_t byteOffset, uint8_t* buffer, int16_t byteLength) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   const int32_t rc = Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength));
   if (rc == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
   return rc < 0 ? ERR_CARD_READ : 0;

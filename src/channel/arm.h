@@ -24,8 +24,6 @@ static_assert(sizeof(ArmFifoFrame) == 616);
 static_assert(offsetof(ArmFifoFrame, block) == 96);
 static_assert(offsetof(ArmFifoFrame, hostBuffer) == 608);
 
-uint32_t ArmChecksum(const uint8_t* bytes, int32_t n);
-
 int32_t ArmFifoSend(CardIdx card, ArmFifoFrame* frame);
 // *received (optional) gets the number of upload bytes written to the host buffer.
 int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received = nullptr);

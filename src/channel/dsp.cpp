@@ -17,6 +17,7 @@ constexpr int kAnsLen = 273;
 constexpr int kAnsFirst = 274;
 constexpr int kReadPos = 546;
 constexpr int kBufferWords = 547;
+constexpr int kStatusWords = 2;  // an answer's first words: the card's status
 
 constexpr const uint32_t (&kMailboxOffset)[2] = bar0::kDspMailbox;
 
@@ -94,7 +95,7 @@ void DspStart(DspChan ch, CardIdx card, uint16_t command) {
   if (c == nullptr) return;
   c->buffer[kReqFirst] = command;
   c->buffer[kReqLen] = 1;
-  c->buffer[kReadPos] = 2;
+  c->buffer[kReadPos] = kStatusWords;
   c->overflow = false;
 }
 
@@ -172,9 +173,14 @@ uint16_t DspAnswerCount(DspChan ch, CardIdx card) {
   return c ? c->buffer[kAnsLen] : 0;
 }
 
+std::span<const uint16_t> DspAnswerWords(DspChan ch, CardIdx card) {
+  const DspChannel* c = Channel(ch, card);
+  if (c == nullptr || c->buffer[kAnsLen] <= kStatusWords) return {};
+  return {&c->buffer[kAnsFirst + kStatusWords], static_cast<size_t>(c->buffer[kAnsLen] - kStatusWords)};
+}
+
 int32_t DspBlkRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (!CardIsOpen(card)) return ERR_CARD_NOT_OPEN;
+  if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
   const int32_t rc = Window0Read(card, byteOffset, buffer, static_cast<uint32_t>(byteLength));
   if (rc == kWindowClosed) return ERR_CARD_NOT_OPEN;  // a close came between
   return rc < 1 ? ERR_DSP_READ : 0;

@@ -3,6 +3,7 @@
 // around start, pushes, send and pops.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "channel/card.h"
 #include "channel/lock.h"
@@ -52,6 +53,9 @@ inline int32_t DspCmdProReset(int16_t c) { return DspReset(DspChan::Pro, c); }
 
 // Number of answer words the card sent in the last exchange (buffer word 273).
 uint16_t DspAnswerCount(DspChan ch, CardIdx card);
+// The words of the last answer after its status, in the channel's buffer:
+// valid while the caller holds the channel's mutex, up to its next start.
+std::span<const uint16_t> DspAnswerWords(DspChan ch, CardIdx card);
 
 // Lock-free read of window 0 (Dsp data block and status areas).
 int32_t DspBlkRead(CardIdx card, uint32_t byteOffset, void* buffer, int16_t byteLength);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "channel/card_protocol.h"
 #include "zor/zor.h"
 #include "zor/zor_localio.h"
 
@@ -23,7 +24,7 @@ int32_t LocalGetCaptRepeatPos(int16_t card, uint16_t encIndex, int16_t startNo, 
                               int32_t* pCaptPosArray);
 
 // Sample data: the card's data block in window 0, at most 4096 bytes a call.
-inline constexpr uint32_t kSampleDataMaxBytes = 4096;
+inline constexpr uint32_t kSampleDataMaxBytes = bar0::kDspDataBlockBytes;
 // The amount request and the data read under one hold of the DspCmd mutex.
 int32_t SampleGetData(int16_t card, uint16_t* pPackNum, uint16_t* pDataArray);
 

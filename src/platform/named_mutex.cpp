@@ -131,11 +131,9 @@ std::string SharedObjectName(const char* name) {
   return object + name;
 }
 
-std::string NamedMutexObjectName(const char* name) { return SharedObjectName(name); }
-
 NamedMutex* NamedMutexOpen(const char* name) {
   if (name == nullptr) return nullptr;
-  const std::string object = NamedMutexObjectName(name);
+  const std::string object = SharedObjectName(name);
   SharedMutex* shared = nullptr;
   // Open first, create when absent; losing a creation race means the object
   // appeared meanwhile, so open it on the next round.
@@ -180,6 +178,6 @@ bool NamedMutexUnlock(NamedMutex* mutex) {
   return pthread_mutex_unlock(&mutex->shared->mutex) == 0;
 }
 
-void NamedMutexRemove(const char* name) { shm_unlink(NamedMutexObjectName(name).c_str()); }
+void NamedMutexRemove(const char* name) { shm_unlink(SharedObjectName(name).c_str()); }
 
 }  // namespace zor::platform

@@ -35,7 +35,6 @@ void NamedMutexSetMark(NamedMutex* mutex, uint32_t mark);
 // the name of every shared object of the library.  The variable is read at
 // every call.
 std::string SharedObjectName(const char* name);
-std::string NamedMutexObjectName(const char* name);  // the same for a mutex
 // Removes the shared object (tests that use names of their own clean up with it).
 void NamedMutexRemove(const char* name);
 

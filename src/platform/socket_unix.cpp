@@ -1,7 +1,6 @@
 #include "platform/socket_unix.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -59,13 +58,6 @@ int UnixStreamConnect(const std::string& path) {
   // A Unix-domain connect completes at once or fails (EAGAIN: the monitor's
   // backlog is full); it never waits for the monitor.
   if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || !PeerIsThisUser(fd, nullptr)) {
-    close(fd);
-    return -1;
-  }
-  // Records are sent whole: a full socket waits for the monitor rather than
-  // cutting a record in two.
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     close(fd);
     return -1;
   }

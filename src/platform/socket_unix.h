@@ -14,7 +14,7 @@ std::string TracePipePath();
 
 // Connects without blocking (a monitor that does not accept fails at once)
 // and checks that the peer runs as this user.  The descriptor (close-on-exec,
-// blocking for sends) or -1.
+// non-blocking; UnixStreamSend does the bounded waiting) or -1.
 int UnixStreamConnect(const std::string& path);
 
 // Sends the bytes with MSG_NOSIGNAL (a peer that went away never raises

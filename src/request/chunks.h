@@ -83,13 +83,6 @@ class DspWords {
   int64_t words_ = 0;
 };
 
-// An answer value into *out (on the writing pass only).
-template <Wire W, class T>
-void TakeInto(AnswerReader& r, T* out) {
-  const uint64_t bits = r.Take<W>();
-  if (r.write) *out = DecodeValue<W, T>(bits);
-}
-
 // One request and its answer while the caller holds the channel's mutex:
 // push(words) builds the request; on status 0, take(reader) decodes the
 // answer as DspTakeAnswer does.  The raw result.

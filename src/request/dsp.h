@@ -60,7 +60,6 @@
 // sequence) has a row made with TraceOnly(id, trace, text, Show(...)).
 #pragma once
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -237,14 +236,14 @@ constexpr auto TraceOnly(ApiId id, DspTrace trace, const char* text, P... parts)
 // ---------------------------------------------------------------------------
 // Running a definition
 
-// The answer after a status of 0, copied once and handed to take(reader)
-// twice: first to see that it holds every value, then with reader.write set
-// to store them.  An answer short of a value is ERR_DSP_READ, nothing stored.
+// The answer after a status of 0, read where the channel holds it and handed
+// to take(reader) twice: first to see that it holds every value, then with
+// reader.write set to store them.  An answer short of a value is
+// ERR_DSP_READ, nothing stored.  The caller holds the channel's mutex.
 template <class Take>
 int32_t DspTakeAnswer(DspChan ch, int16_t card, const Take& take) {
-  std::array<uint16_t, DSP_CMD_WORD_MAX> words{};
-  int n = 0;
-  while (n < DSP_CMD_WORD_MAX - 2 && DspPopU16(ch, card, &words[static_cast<size_t>(n)])) ++n;
+  const std::span<const uint16_t> words = DspAnswerWords(ch, card);
+  const int n = static_cast<int>(words.size());
   AnswerReader check{words.data(), n};
   take(check);
   if (!check.ok) return ERR_DSP_READ;

@@ -103,15 +103,7 @@ struct EachItem<N, Col<I, W>...> {
   template <class Tup>
   static void Pop(AnswerReader& r, const Tup& a) {
     const int64_t n = N::Get(a, &r);
-    for (int64_t k = 0; k < n && r.ok; ++k) {
-      (
-          [&] {
-            using T = PointeeT<I, Tup>;
-            const uint64_t bits = r.Take<kWire<W, T>>();
-            if (r.write) std::get<I>(a)[k] = DecodeValue<kWire<W, T>, T>(bits);
-          }(),
-          ...);
-    }
+    for (int64_t k = 0; k < n && r.ok; ++k) (TakeInto<kWire<W, PointeeT<I, Tup>>>(r, &std::get<I>(a)[k]), ...);
   }
 };
 template <class N, class... C>
@@ -124,9 +116,7 @@ template <size_t I, Wire W>
 struct OutArg {
   template <class Tup>
   static void Pop(AnswerReader& r, const Tup& a) {
-    using T = PointeeT<I, Tup>;
-    const uint64_t bits = r.Take<kWire<W, T>>();
-    if (r.write) *std::get<I>(a) = DecodeValue<kWire<W, T>, T>(bits);
+    TakeInto<kWire<W, PointeeT<I, Tup>>>(r, std::get<I>(a));
   }
 };
 template <size_t I, Wire W = Wire::Auto>
@@ -139,13 +129,7 @@ struct OutRecord<I, Rec<M...>> {
   template <class Tup>
   static void Pop(AnswerReader& r, const Tup& a) {
     auto* p = std::get<I>(a);
-    (
-        [&] {
-          using T = MemberT<M>;
-          const uint64_t bits = r.Take<WireFor<T>()>();
-          if (r.write) p->*M = DecodeValue<WireFor<T>(), T>(bits);
-        }(),
-        ...);
+    (TakeInto<WireFor<MemberT<M>>()>(r, &(p->*M)), ...);
   }
 };
 template <size_t I, class R>

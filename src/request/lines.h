@@ -39,17 +39,6 @@ struct LineSink {
   }
 };
 
-// For value lines: *arg I after a successful call, at most Max; none else.
-template <size_t I, int Max>
-struct AnsweredN {
-  template <class Tup>
-  static int64_t Get(const Tup& a, ApiRtn rtn) {
-    const auto* p = std::get<I>(a);
-    if (rtn != 0 || p == nullptr) return 0;
-    const auto n = static_cast<int64_t>(*p);
-    return n < 0 ? 0 : (n > Max ? Max : n);
-  }
-};
 // For value lines: *arg I as the call left it, also after a failure (a count
 // the call learnt on its way, 0 until then), at most Max.
 template <size_t I, int Max>
@@ -60,6 +49,14 @@ struct KnownN {
     if (p == nullptr) return 0;
     const auto n = static_cast<int64_t>(*p);
     return n < 0 ? 0 : (n > Max ? Max : n);
+  }
+};
+// For value lines: *arg I after a successful call, at most Max; none else.
+template <size_t I, int Max>
+struct AnsweredN {
+  template <class Tup>
+  static int64_t Get(const Tup& a, ApiRtn rtn) {
+    return rtn != 0 ? 0 : KnownN<I, Max>::Get(a);
   }
 };
 template <class N, class Tup>

@@ -77,8 +77,8 @@ void PushValue(DspChan ch, CardIdx card, T v) {
   }
 }
 
-// The answer words after the status, copied once and decoded twice: first to
-// see that every value is there, then to write the outputs.
+// The answer words after the status, decoded twice: first to see that every
+// value is there, then to write the outputs.
 struct AnswerReader {
   const uint16_t* words = nullptr;
   int count = 0;
@@ -115,6 +115,13 @@ T DecodeValue(uint64_t bits) {
     else if constexpr (W == Wire::U32) return static_cast<T>(static_cast<uint32_t>(bits));
     else return static_cast<T>(bits);
   }
+}
+
+// An answer value into *out (on the writing pass only).
+template <Wire W, class T>
+void TakeInto(AnswerReader& r, T* out) {
+  const uint64_t bits = r.Take<W>();
+  if (r.write) *out = DecodeValue<W, T>(bits);
 }
 
 // ---------------------------------------------------------------------------

@@ -86,9 +86,6 @@ int32_t CardUiOpen(CardIdx card) {
   return rc;
 }
 
-int32_t CardUiInit(CardIdx card) {
-  if (card < 0) return ERR_CARD_INDEX;
-  return ReadOpenResources(card);
-}
+int32_t CardUiInit(CardIdx card) { return ReadOpenResources(card); }
 
 }  // namespace zor

@@ -57,7 +57,7 @@ int32_t SysFunA1(CardIdx card, uint32_t kind, void* pData) {
 int32_t SysGetCardClock(CardIdx card, uint32_t* pClock) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pClock == nullptr) return ERR_NULL_ARG;
-  uint32_t clock[6] = {};
+  uint32_t clock[bar0::kCardClockBytes / 4] = {};
   const int32_t rc = ArmStatusRead(card, bar0::kHeartbeat, clock, sizeof clock);
   if (rc != ERR_ARMCMD_LOCK) std::memcpy(pClock, clock, sizeof clock);
   return rc;

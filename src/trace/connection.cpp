@@ -47,8 +47,7 @@ uint16_t TracePipeConnect() {
 }
 
 void TracePipeSend(const char* bytes, size_t n) {
-  if (n == 0) return;
-  if (TracePipeConnect() != 0 || Switches().connected.load(std::memory_order_relaxed) != 1) return;
+  if (n == 0 || g_fd < 0) return;
   // A monitor that went away, or stopped reading, ends this connection; the
   // next record connects anew.
   const platform::SendResult sent = platform::UnixStreamSend(g_fd, bytes, n);

@@ -40,47 +40,7 @@ int Scratch(const char* fmt, V... v) {
 }
 
 // A value read from a caller's variable, before it is converted to the
-// formatter's type.
-// The formatter primitives: each writes "name" and its format at pos of the
-// TraceLine and returns the new position; a line that would pass `end` is not
-// written and pos is returned unchanged.  The caller holds the trace lock.
-
-int16_t TraceFieldInt(const char* name, int16_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %d;\n", name, static_cast<int>(value)), pos, end);
-}
-int16_t TraceFieldUInt(const char* name, uint16_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %u;\n", name, static_cast<unsigned>(value)), pos, end);
-}
-int16_t TraceFieldUChar(const char* name, uint8_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %hhu;\n", name, value), pos, end);
-}
-int16_t TraceFieldLong(const char* name, int32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %ld;\n", name, static_cast<long>(value)), pos, end);
-}
-int16_t TraceFieldULong(const char* name, uint32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lu;\n", name, static_cast<unsigned long>(value)), pos, end);
-}
-int16_t TraceFieldHex(const char* name, uint32_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %#x;\n", name, static_cast<unsigned>(value)), pos, end);
-}
-int16_t TraceFieldDouble(const char* name, double value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lf;\n", name, value), pos, end);
-}
-int16_t TraceFieldFloat(const char* name, double value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %f;\n", name, value), pos, end);
-}
-int16_t TraceFieldString(const char* name, const char* value, int16_t pos, int16_t end) {
-  if (value == nullptr) return pos;
-  return Place(Scratch("%s = %s;\n", name, value), pos, end);
-}
-int16_t TraceFieldChar(int8_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("pCodeArray = '%c';\n", static_cast<int>(value)), pos, end);
-}
-int16_t TraceFieldLongLong(const char* name, int64_t value, int16_t pos, int16_t end) {
-  return Place(Scratch("%s = %lld;\n", name, static_cast<long long>(value)), pos, end);
-}
-
-
+// line's type.
 struct Num {
   bool isFloat = false;
   int64_t i = 0;  // integers, and unsigned 64-bit values by their bits
@@ -138,23 +98,51 @@ double AsDouble(const Num& n, TraceSrc src) {
   return src == TraceSrc::U64 ? static_cast<double>(static_cast<uint64_t>(n.i)) : static_cast<double>(n.i);
 }
 
+// One value line, "name = value;", at pos of the TraceLine: the new
+// position, or pos unchanged when the line would pass `end`.  Each kind's
+// value goes to its conversion as the C type it names.
 int16_t WriteValue(const TraceValue& v, const char* name, const void* p, int16_t pos, int16_t end) {
-  if (v.kind == TraceKind::String) return TraceFieldString(name, static_cast<const char*>(p), pos, end);
-  const Num n = v.byValue ? Num{v.src == TraceSrc::F64, v.held.i, v.held.f} : Read(v.src, p);
-  switch (v.kind) {
-    case TraceKind::Int: return TraceFieldInt(name, static_cast<int16_t>(AsInt(n)), pos, end);
-    case TraceKind::UInt: return TraceFieldUInt(name, static_cast<uint16_t>(AsInt(n)), pos, end);
-    case TraceKind::UChar: return TraceFieldUChar(name, static_cast<uint8_t>(AsInt(n)), pos, end);
-    case TraceKind::Long: return TraceFieldLong(name, static_cast<int32_t>(AsInt(n)), pos, end);
-    case TraceKind::ULong: return TraceFieldULong(name, static_cast<uint32_t>(AsInt(n)), pos, end);
-    case TraceKind::Hex: return TraceFieldHex(name, static_cast<uint32_t>(AsInt(n)), pos, end);
-    case TraceKind::Double: return TraceFieldDouble(name, AsDouble(n, v.src), pos, end);
-    case TraceKind::Float: return TraceFieldFloat(name, AsDouble(n, v.src), pos, end);
-    case TraceKind::Char: return TraceFieldChar(static_cast<int8_t>(AsInt(n)), pos, end);
-    case TraceKind::LongLong: return TraceFieldLongLong(name, AsInt(n), pos, end);
-    case TraceKind::String: break;
+  if (v.kind == TraceKind::String) {
+    if (p == nullptr) return pos;
+    return Place(Scratch("%s = %s;\n", name, static_cast<const char*>(p)), pos, end);
   }
-  return pos;
+  const Num n = v.byValue ? Num{v.src == TraceSrc::F64, v.held.i, v.held.f} : Read(v.src, p);
+  int len = -1;
+  switch (v.kind) {
+    case TraceKind::Int:
+      len = Scratch("%s = %d;\n", name, static_cast<int>(static_cast<int16_t>(AsInt(n))));
+      break;
+    case TraceKind::UInt:
+      len = Scratch("%s = %u;\n", name, static_cast<unsigned>(static_cast<uint16_t>(AsInt(n))));
+      break;
+    case TraceKind::UChar:
+      len = Scratch("%s = %hhu;\n", name, static_cast<uint8_t>(AsInt(n)));
+      break;
+    case TraceKind::Long:
+      len = Scratch("%s = %ld;\n", name, static_cast<long>(static_cast<int32_t>(AsInt(n))));
+      break;
+    case TraceKind::ULong:
+      len = Scratch("%s = %lu;\n", name, static_cast<unsigned long>(static_cast<uint32_t>(AsInt(n))));
+      break;
+    case TraceKind::Hex:
+      len = Scratch("%s = %#x;\n", name, static_cast<unsigned>(static_cast<uint32_t>(AsInt(n))));
+      break;
+    case TraceKind::Double:
+      len = Scratch("%s = %lf;\n", name, AsDouble(n, v.src));
+      break;
+    case TraceKind::Float:
+      len = Scratch("%s = %f;\n", name, AsDouble(n, v.src));
+      break;
+    case TraceKind::Char:
+      len = Scratch("pCodeArray = '%c';\n", static_cast<int>(static_cast<int8_t>(AsInt(n))));
+      break;
+    case TraceKind::LongLong:
+      len = Scratch("%s = %lld;\n", name, static_cast<long long>(AsInt(n)));
+      break;
+    case TraceKind::String:
+      break;
+  }
+  return Place(len, pos, end);
 }
 
 // The value lines of one TraceValue; false when a line did not fit (the

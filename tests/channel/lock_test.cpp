@@ -112,7 +112,7 @@ class CardMutexProcesses : public ::testing::Test {
 TEST_F(CardMutexProcesses, TwoProcessesSerialiseOnTheSameNames) {
   // The test process's own namespace, which the child inherits.
   ASSERT_NE(std::getenv("ZOR_MUTEX_NAMESPACE"), nullptr);
-  EXPECT_EQ(access(("/dev/shm" + platform::NamedMutexObjectName("DspCmdMutex3")).c_str(), F_OK), 0);
+  EXPECT_EQ(access(("/dev/shm" + platform::SharedObjectName("DspCmdMutex3")).c_str(), F_OK), 0);
   const pid_t pid = fork();
   if (pid == 0) {
     CardMutexOpen(3);  // its own handles, opened by name

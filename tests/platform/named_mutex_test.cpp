@@ -170,7 +170,7 @@ TEST_F(NamedMutexTest, ObjectIsPerUserAndClosedToOthers) {
   ScopedNamespace plain(nullptr);
   NamedMutex* m = NamedMutexOpen(name_.c_str());
   ASSERT_NE(m, nullptr);
-  const std::string object = NamedMutexObjectName(name_.c_str());
+  const std::string object = SharedObjectName(name_.c_str());
   EXPECT_EQ(object, "/zor." + std::to_string(geteuid()) + "." + name_);
   const int fd = shm_open(object.c_str(), O_RDONLY, 0);
   ASSERT_GE(fd, 0);
@@ -190,19 +190,19 @@ TEST_F(NamedMutexTest, ANamespaceKeepsItsObjectsApart) {
   NamedMutex* plain = nullptr;
   {
     ScopedNamespace unset(nullptr);
-    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_);
+    EXPECT_EQ(SharedObjectName(name_.c_str()), user + name_);
     plain = NamedMutexOpen(name_.c_str());
   }
   for (const char* ignored : {"", "a/b", "a b", "x\\y"}) {
     ScopedNamespace bad(ignored);
-    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_) << ignored;
+    EXPECT_EQ(SharedObjectName(name_.c_str()), user + name_) << ignored;
   }
   {
     ScopedNamespace longOne(std::string(65, 'n').c_str());
-    EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + name_);
+    EXPECT_EQ(SharedObjectName(name_.c_str()), user + name_);
   }
   ScopedNamespace spaced(ns.c_str());
-  EXPECT_EQ(NamedMutexObjectName(name_.c_str()), user + ns + "." + name_);
+  EXPECT_EQ(SharedObjectName(name_.c_str()), user + ns + "." + name_);
   NamedMutex* own = NamedMutexOpen(name_.c_str());
   ASSERT_NE(plain, nullptr);
   ASSERT_NE(own, nullptr);
@@ -229,7 +229,7 @@ TEST_F(NamedMutexTest, ANamespaceKeepsItsObjectsApart) {
 }
 
 TEST_F(NamedMutexTest, AnObjectOpenToOthersIsNotTaken) {
-  const std::string object = NamedMutexObjectName(name_.c_str());
+  const std::string object = SharedObjectName(name_.c_str());
   const int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(fchmod(fd, 0666), 0);

@@ -278,6 +278,22 @@ TEST_F(TraceTest, ReconnectsAfterHookOffAndOn) {
   EXPECT_EQ(monitor.Records().size(), 2u);
 }
 
+// Another process switching the hook off and on clears the shared connected
+// switch; this process's own connection stays open and keeps sending.
+TEST_F(TraceTest, AnotherProcessSwitchingOffAndOnKeepsThisConnection) {
+  platform::TraceSwitches& sw = platform::TraceSwitchesShared();
+  ZOR_HookPipeConfig(1);
+  TestSetValue(0, 0, 1);
+  sw.hook.store(0);  // as the other process's ZOR_HookPipeConfig(0), then (1)
+  sw.connected.store(0);
+  sw.hook.store(1);
+  TestSetValue(0, 0, 2);
+  monitor.Drain();
+  EXPECT_EQ(monitor.Connections(), 1u);
+  EXPECT_THAT(monitor.Texts(), ElementsAre(std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=0,value=1);rtn = 0x0\n\n",
+                                           std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=0,value=2);rtn = 0x0\n\n"));
+}
+
 // A monitor that accepts and then never reads: the traced calls wait a
 // bounded time once the socket is full, then go on without their records.
 TEST_F(TraceTest, AMonitorThatStopsReadingDoesNotHoldTheCalls) {
