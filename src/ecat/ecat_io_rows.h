@@ -23,8 +23,8 @@ inline constexpr DspTrace kEcatGet = TracedWhen(TraceWhen(kEcatMaster1.group));
 inline constexpr int kPackMax = 128;
 inline constexpr int kAnalogMax = 64;
 inline constexpr int kRegMax = 32;
-// What one answer (270 words after the status) carries.
-inline constexpr int kReadU16Max = DSP_CMD_WORD_MAX - 2;
+// What one answer carries.
+inline constexpr int kReadU16Max = kDspAnswerWordsMax;
 inline constexpr int kReadU32Max = kReadU16Max / 2;
 
 // ---- shapes: argument 1 the channel or first index; for arrays argument 2

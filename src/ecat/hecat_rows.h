@@ -9,6 +9,7 @@
 #include "ecat/ecat_rows.h"
 #include "request/arm.h"
 #include "request/dsp.h"
+#include "system/sys.h"
 #include "trace/trace.h"
 #include "zor/zor_ecat.h"
 
@@ -177,9 +178,6 @@ inline constexpr auto kGetEcatRegOut = IoGetArray(
 // ---- system services of the second mailbox (0x200 above the first's)
 inline constexpr DspTrace kSysSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kSysGet = TracedWhen(TraceWhen(TraceGroup::Sys));
-// One request: 270 values in an answer, 267 after bank, address and count.
-inline constexpr int kAddressGetMax = DSP_CMD_WORD_MAX - 2;
-inline constexpr int kAddressSetMax = DSP_CMD_WORD_MAX - 5;
 
 inline constexpr auto kGetCalcLoadRatio =
     Dsp(0x0410, 0x220, kSysGet, "ZOR_H_GetCalcLoadRatio(cardIndex=%d,&pLoadRatio);rtn = 0x%X\n\n",

@@ -22,10 +22,6 @@ inline constexpr DspTrace kPulseGet = TracedWhen(TraceWhen(TraceGroup::PulseDo))
 inline constexpr DspTrace kSampleSet = TracedWhen(kTraceAlways);
 inline constexpr DspTrace kSampleGet = TracedWhen(TraceWhen(TraceGroup::Sample));
 
-// Values one answer holds after its status: an array read it could not
-// hold is refused before anything is sent.
-inline constexpr int kAnswerWords = DSP_CMD_WORD_MAX - 2;
-
 // ---- digital I/O, encoders and filters
 inline constexpr auto kSetLocalDiFilterTime =
     Dsp(0x2100, 0x410, kLocalSet, "ZOR_SetLocalDiFilterTime(cardIndex=%d,&filterTime);rtn = 0x%X\n\n", Req(In<1>),
@@ -49,7 +45,7 @@ inline constexpr auto kSetLocalEncDir =
         Req(In<1>, In<3>, Each<ArgN<3>, Col<2>>), Show(Line<2>(kInt, "pDir")));
 inline constexpr auto kGetLocalEncDir =
     Dsp(0x2109, 0x433, kLocalGet, "ZOR_GetLocalEncDir(cardIndex=%d,index=%d,&pDirArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kDspAnswerWordsMax, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
         Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kInt, "pDirArray")));
 inline constexpr auto kGetLocalDiBit =
     Dsp(0x2203, 0x420, kLocalGet, "ZOR_GetLocalDiBit(cardIndex=%d,diNo=%d,&pValue);rtn = 0x%X\n\n", Req(In<1>),
@@ -78,11 +74,11 @@ inline constexpr auto kSetLocalEncPos =
         Req(In<1>, In<2>));
 inline constexpr auto kGetLocalEncPos =
     Dsp(0x2221, 0x435, kLocalGet, "ZOR_GetLocalEncPos(cardIndex=%d,index=%d,&pEncPosArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kDspAnswerWordsMax / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
         Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kLong, "pEncPosArray")));
 inline constexpr auto kGetLocalEncVel =
     Dsp(0x2222, 0x436, kLocalGet, "ZOR_GetLocalEncVel(cardIndex=%d,index=%d,&pEncVelArray,count=%d);rtn = 0x%X\n\n",
-        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kAnswerWords / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
+        Checks(CardIndex, AllNotNull, InRange<3>(INT16_MIN, kDspAnswerWordsMax / 2, ERR_COUNT_RANGE)), Req(In<1>, In<3>),
         Ans(Each<ArgN<3>, Col<2>>), Show(Lines<2, ArgN<3>>(kLong, "pEncVelArray")));
 // The export reads the state through the system family's call.
 inline constexpr auto kGetLocalBoardWorkSts = TraceOnly(
@@ -215,7 +211,7 @@ inline constexpr auto kConfigSamplePara =
              Member<1, &TSamplePara::diNo>(kInt, "pSamplePara.diNo"),
              Member<1, &TSamplePara::diLevel>(kInt, "pSamplePara.diLevel")));
 // Three words an entry: 90 entries fill the request.
-inline constexpr int kSampleEntriesMax = (DSP_CMD_WORD_MAX - 2) / 3;
+inline constexpr int kSampleEntriesMax = kDspAnswerWordsMax / 3;
 inline constexpr auto kConfigSampleData = Dsp(
     0xA001, 0x6001, kSampleSet,
     "ZOR_ConfigSampleData(cardIndex=%d,count=%d,&pDataTypeArray,&pDataIndexArray);rtn = 0x%X\n\n",

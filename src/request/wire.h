@@ -137,6 +137,10 @@ T MemberTypeOf(T R::*);
 template <auto M>
 using MemberT = decltype(MemberTypeOf(M));
 
+// Words of one answer after its status: an array read it could not hold
+// is refused before anything is sent.
+inline constexpr int kDspAnswerWordsMax = DSP_CMD_WORD_MAX - 2;
+
 // Counts of arrays.
 template <size_t I>
 struct ArgN {

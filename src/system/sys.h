@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "channel/card.h"
+#include "request/wire.h"
 #include "zor/zor.h"
 
 namespace zor {
@@ -34,7 +35,7 @@ int32_t SysSetEmgFilter(CardIdx card, uint16_t filter);
 int32_t SysSetEmgTrigLevelInv(CardIdx card, uint16_t inverse);
 // Raw memory reads and writes: counts that one answer or request cannot
 // carry are refused.
-inline constexpr int kAddressGetMax = DSP_CMD_WORD_MAX - 2;  // the answer less the status
+inline constexpr int kAddressGetMax = dsp::kDspAnswerWordsMax;
 inline constexpr int kAddressSetMax = DSP_CMD_WORD_MAX - 5;  // less command, area, address, count
 
 // ---- communication processor ------------------------------------------------
