@@ -1,33 +1,25 @@
 // Requests of a master whose command codes and mailbox come from the
 // master's parameters, and the one-request steps of the sequences.
-#include <algorithm>
-#include <array>
-
 #include "channel/card.h"
 #include "channel/dsp.h"
 #include "channel/lock.h"
 #include "crd/plan.h"
 #include "ecat/ecat_ops.h"
 #include "request/arm.h"
+#include "request/chunks.h"
 
 namespace zor {
 
 int32_t EcatDspRequest(const EcatMaster& m, int16_t card, uint16_t command, std::span<const uint16_t> words,
                        std::span<uint16_t> answer) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  if (1 + words.size() > DSP_CMD_WORD_MAX || answer.size() + 2 > DSP_CMD_WORD_MAX) return ERR_COUNT_RANGE;
+  if (1 + words.size() > DSP_CMD_WORD_MAX || answer.size() > dsp::kDspAnswerWordsMax) return ERR_COUNT_RANGE;
   CardLockGuard lock(card, DspMutexSlot(m.dsp));
   if (lock.code() != 0) return lock.code();
-  DspStart(m.dsp, card, command);
-  for (const uint16_t w : words) DspPushU16(m.dsp, card, w);
-  const uint32_t status = DspSend(m.dsp, card);
-  if (status != 0) return static_cast<int32_t>(status);
-  std::array<uint16_t, DSP_CMD_WORD_MAX> got{};
-  for (size_t k = 0; k < answer.size(); ++k) {
-    if (!DspPopU16(m.dsp, card, &got[k])) return ERR_DSP_READ;
-  }
-  std::copy_n(got.begin(), answer.size(), answer.begin());
-  return 0;
+  using dsp::Wire;
+  return dsp::DspExchange(
+      m.dsp, card, command, [&](dsp::DspWords& w) { for (const uint16_t x : words) w.Put<Wire::U16>(x); },
+      [&](dsp::AnswerReader& r) { for (uint16_t& x : answer) dsp::TakeInto<Wire::U16>(r, &x); });
 }
 
 // ---- motion processor --------------------------------------------------------------
