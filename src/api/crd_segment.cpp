@@ -3,6 +3,7 @@
 #include "api/frame.h"
 #include "crd/crd.h"
 #include "crd/crd_rows.h"
+#include "ecat/ecat_cache.h"
 
 using zor::ExportWith;
 using namespace zor::crd_rows;
@@ -173,9 +174,17 @@ ZOR_API ApiRtn ZOR_CrdSetUserVal(int16_t cardIndex, uint16_t crdNo, uint16_t ind
   return ExportWith<kSetUserVal>([&] { return crd::SetUserVal(cardIndex, crdNo, index, value, userID); }, cardIndex,
                                  crdNo, index, value, userID);
 }
+// The coordinate system takes the analog output count from the EtherCAT
+// configuration, which is read from the card when it has not been yet.
 ZOR_API ApiRtn ZOR_CrdSetEcatDA(int16_t cardIndex, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID) {
-  return ExportWith<kSetEcatDA>([&] { return crd::SetEcatDA(cardIndex, crdNo, daNO, daValue, userID); }, cardIndex,
-                                crdNo, daNO, daValue, userID);
+  return ExportWith<kSetEcatDA>(
+      [&] {
+        if (!zor::CardIndexValid(cardIndex)) return static_cast<int32_t>(ERR_CARD_INDEX);
+        const TEcatInfo* info = nullptr;
+        if (const int32_t rc = zor::EcatCacheGet(cardIndex, &info); rc != 0) return rc;
+        return crd::SetEcatDA(cardIndex, crdNo, daNO, daValue, userID, info->masterInfo.aoCnt);
+      },
+      cardIndex, crdNo, daNO, daValue, userID);
 }
 ZOR_API ApiRtn ZOR_CrdWaitUserVal(int16_t cardIndex, uint16_t crdNo, uint16_t index, uint16_t condition,
                                   int32_t compareValue, uint32_t waitTime, int32_t userID) {

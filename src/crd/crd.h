@@ -93,9 +93,9 @@ int32_t BufStop(int16_t card, uint16_t crdNo, int32_t userID);
 int32_t SetUserVal(int16_t card, uint16_t crdNo, uint16_t index, int32_t value, int32_t userID);
 int32_t WaitUserVal(int16_t card, uint16_t crdNo, uint16_t index, uint16_t condition, int32_t compareValue,
                     uint32_t waitTime, int32_t userID);
-// daNO below the first master's analog output count, from its EtherCAT
-// configuration (read from the card when it has not been yet).
-int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID);
+// aoCnt: the master's analog outputs, from the EtherCAT configuration the
+// caller read (the coordinate systems know no EtherCAT cache).
+int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID, int32_t aoCnt);
 
 // Run control and status.
 int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished);

@@ -7,7 +7,6 @@
 #include "channel/lock.h"
 #include "crd/build.h"
 #include "crd/crd.h"
-#include "ecat/ecat_cache.h"
 
 namespace zor::crd {
 
@@ -315,11 +314,9 @@ int32_t SetUserVal(int16_t card, uint16_t crdNo, uint16_t index, int32_t value, 
                        [&](CrdSys3 s) { return CrdBuildSetUserVal(s, index, value, static_cast<uint32_t>(userID)); });
 }
 
-int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID) {
+int32_t SetEcatDA(int16_t card, uint16_t crdNo, int16_t daNO, int16_t daValue, int32_t userID, int32_t aoCnt) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  const TEcatInfo* info = nullptr;
-  if (const int32_t rc = EcatCacheGet(card, &info); rc != 0) return rc;
-  if (daNO < 0 || daNO >= info->masterInfo.aoCnt) return ERR_VAR_INDEX;
+  if (daNO < 0 || daNO >= aoCnt) return ERR_VAR_INDEX;
   return NonMotionCall(card, crdNo, [&](CrdSys3 s) {
     return CrdBuildSetEcatDA(s, static_cast<uint16_t>(daNO), static_cast<uint16_t>(daValue),
                              static_cast<uint32_t>(userID));
