@@ -5,7 +5,7 @@
 #include "ecat/ecat_ops.h"
 #include "ecat/ecat_cache.h"
 #include "ecat/ecat_objects.h"
-#include "ecat/hecat.h"
+#include "ecat/hecat_life.h"
 #include "ecat/hecat_rows.h"
 #include "zor/zor_hecat.h"
 

@@ -5,7 +5,7 @@
 
 #include "channel/card.h"
 #include "ecat/ecat_cache.h"
-#include "ecat/hecat.h"
+#include "ecat/hecat_life.h"
 #include "platform/clock.h"
 
 namespace zor {
