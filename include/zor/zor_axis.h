@@ -69,7 +69,6 @@ typedef struct TAxCheckEn {
   int16_t errorLmtEn; /**< Following-error check. */
 } TAxCheckEn;
 
-/* Configuration and safety parameters. */
 /**
  * @brief Activates or deactivates an axis.
  * @param[in] cardIndex Card number, 0..3.
@@ -346,7 +345,6 @@ ZOR_API ApiRtn ZOR_SetAxEndVel(int16_t cardIndex, uint16_t axNo, double endVel);
  */
 ZOR_API ApiRtn ZOR_GetAxEndVel(int16_t cardIndex, uint16_t axNo, double* pEndVelVal);
 
-/* Zone limits of a pair of axes: a circle and a polyline (at most 66 points). */
 /**
  * @brief Sets the card's arc zone limit: a circle in the plane of two axes.
  * @param[in] cardIndex Card number, 0..3.
@@ -414,7 +412,6 @@ ZOR_API ApiRtn ZOR_SegLmtGetParam(int16_t cardIndex, uint16_t* pAxNoArray, uint1
  */
 ZOR_API ApiRtn ZOR_SegLmtEnable(int16_t cardIndex, uint16_t enable);
 
-/* Status and position reads of count consecutive axes from axNo. */
 /**
  * @brief Reads the profile modes (as the card reports them) of consecutive axes.
  * @param[in] cardIndex Card number, 0..3.
@@ -572,7 +569,6 @@ ZOR_API ApiRtn ZOR_GetPrfPos(int16_t cardIndex, uint16_t axNo, double* pPrfPosAr
  */
 ZOR_API ApiRtn ZOR_GetAxOrgEncPos(int16_t cardIndex, uint16_t axNo, int32_t* pOrgEncPos, int16_t count);
 
-/* Direct reads of the card's status area: 1 to 32 axes, axNo + count <= 64. */
 /**
  * @brief Reads the status words of 1 to 32 consecutive axes directly from the card's
  *        status area.
@@ -643,7 +639,6 @@ ZOR_API ApiRtn ZOR_GetAxEncPosEx(int16_t cardIndex, uint16_t axNo, double* pEncP
  */
 ZOR_API ApiRtn ZOR_GetAxActTorqEx(int16_t cardIndex, uint16_t axNo, int16_t* pActTrqArray, int16_t count);
 
-/* Servo control, stops, position setting. */
 /**
  * @brief Switches the servo on for consecutive axes.
  * @param[in] cardIndex Card number, 0..3.
@@ -720,8 +715,6 @@ ZOR_API ApiRtn ZOR_SetAxCurPos(int16_t cardIndex, uint16_t axNo, double setPos);
  */
 ZOR_API ApiRtn ZOR_SyncAxPos(int16_t cardIndex, uint16_t axNo);
 
-/* Point-to-point and jog motion.  One request carries at most 45 axes of a
- * multi-axis point-to-point start and 54 of a multi-axis jog start. */
 /**
  * @brief Sets an axis's default motion parameters for point-to-point and jog moves.
  * @param[in] cardIndex Card number, 0..3.
