@@ -1,5 +1,6 @@
 #include "demo_models.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -16,11 +17,26 @@ namespace {
 
 // A tiny stand-in for the card's axes: a move arrives at once, a jog keeps
 // its velocity until it is stopped.  Planned positions also go to the
-// status area, as the card keeps them there.
+// status area, as the card keeps them there.  Settings are kept and
+// answered back.
 struct AxisModel {
   std::mutex mu;
   double pos[64] = {};
+  double target[64] = {};  // of the last point-to-point move
   double vel[64] = {};
+  std::map<uint16_t, std::vector<uint16_t>> settings[64];  // by the setting's read command
+};
+
+// Axis settings: the words after the axis number as the set request brought
+// them, answered by the read; a read before any set answers zeros.
+struct AxisSetting {
+  uint16_t set, get;
+  size_t words;
+};
+constexpr AxisSetting kAxisSettings[] = {
+    {0x500, 0x501, 1},     // active
+    {0x502, 0x503, 28},    // maximum motion parameters: seven doubles
+    {0x1000, 0x1001, 12},  // velocity, acceleration and deceleration of moves
 };
 
 
@@ -31,7 +47,7 @@ void ScriptAxes(VirtualCard& vc) {
   vc.OnDsp(0x1010, [&vc, axisOf, shared, &model = *shared](const DspRequest& r) {  // start a point-to-point move
     std::lock_guard lk(model.mu);
     const int ax = axisOf(r);
-    model.pos[ax] = F64At(r.words, 2);
+    model.pos[ax] = model.target[ax] = F64At(r.words, 2);
     vc.Write32(zor::bar0::kAxPrfPos + 4 * ax, static_cast<uint32_t>(static_cast<int32_t>(model.pos[ax])));
     vc.Write32(zor::bar0::kAxSts + 4 * ax, 0x0800);  // arrived
     return DspAnswer{};
@@ -65,6 +81,34 @@ void ScriptAxes(VirtualCard& vc) {
   };
   vc.OnDsp(0x533, [read, &model = *shared](const DspRequest& r) { return read(r, model.pos); });  // planned positions
   vc.OnDsp(0x534, [read, &model = *shared](const DspRequest& r) { return read(r, model.vel); });  // planned velocities
+  vc.OnDsp(0x531, [&vc, axisOf](const DspRequest& r) {  // status words, as the status area holds them
+    const int ax = axisOf(r);
+    const int count = static_cast<int16_t>(WordAt(r.words, 2));
+    DspAnswer a;
+    for (int k = 0; k < count && ax + k < 64; ++k) PutU32(a.words, vc.Read32(zor::bar0::kAxSts + 4 * (ax + k)));
+    return a;
+  });
+  vc.OnDsp(0x1013, [axisOf, shared, &model = *shared](const DspRequest& r) {  // the move's target
+    std::lock_guard lk(model.mu);
+    DspAnswer a;
+    PutF64(a.words, model.target[axisOf(r)]);
+    return a;
+  });
+  for (const AxisSetting& s : kAxisSettings) {
+    vc.OnDsp(s.set, [axisOf, s, shared, &model = *shared](const DspRequest& r) {
+      std::lock_guard lk(model.mu);
+      std::vector<uint16_t> words = WordsFrom(r.words, 2);
+      words.resize(s.words);
+      model.settings[axisOf(r)][s.get] = words;
+      return DspAnswer{};
+    });
+    vc.OnDsp(s.get, [axisOf, s, shared, &model = *shared](const DspRequest& r) {
+      std::lock_guard lk(model.mu);
+      const auto& kept = model.settings[axisOf(r)];
+      const auto it = kept.find(s.get);
+      return DspAnswer{0, it != kept.end() ? it->second : std::vector<uint16_t>(s.words, 0)};
+    });
+  }
 }
 
 // A tiny stand-in for the card's side of the three families: it keeps what
@@ -169,18 +213,24 @@ void ScriptMotion(VirtualCard& vc) {
 }
 
 // The network: a two-axis and a three-axis drive and an I/O
-// coupler with one digital module; the master needs two polls to scan.
+// coupler with one digital module; the master needs two polls to scan.  The
+// coupler's 16 outputs (0x7000:1) are wired back to its 16 inputs (0x6000:1)
+// through the process image.
 void InstallNetwork(VirtualCard& vc) {
   EcatNetworkLayout n;
   n.masterStates = {0, 0, 6};
   n.aliasMode = 1;
   n.di = 16, n.dout = 16;
+  n.imageLoopback = true;
+  EcatSlaveLayout coupler{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200};
+  coupler.rxPdo = {{0x7000, 1, 7, 0, 16}};
+  coupler.txPdo = {{0x6000, 1, 7, 0, 16}};
   n.slaves = {
       EcatSlaveLayout{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2002, .revisionNo = 3, .axes = 2,
                               .aliasNo = 101},
       EcatSlaveLayout{.devType = 1, .vendorId = 0x1A05, .productCode = 0x2003, .revisionNo = 3, .axes = 3,
                               .aliasNo = 102},
-      EcatSlaveLayout{.devType = 2, .vendorId = 0x0777, .productCode = 0x0010, .revisionNo = 1, .aliasNo = 200},
+      coupler,
   };
   n.dioModules = {{2, 0, 16, 16, 0, 0, 0, 0}};
   EcatNetwork network(vc, n);  // the card's handlers keep the network
