@@ -96,6 +96,8 @@ ZOR_API ApiRtn ZOR_GetAxScrewCompTable(int16_t cardIndex, uint16_t tableId, int1
  * @brief Binds the screw compensation of an axis: point count, start
  *        position and length, passed to the card.
  *
+ * The trace record of this call carries the name of ZOR_SetAxScrewCompTable.
+ *
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] axNo      Axis number, passed to the card.
  * @param[in] pointCnt  Point count.
@@ -242,6 +244,8 @@ ZOR_API ApiRtn ZOR_TableCompTableGetInfo(int16_t cardIndex, uint16_t* pTableNum,
 ZOR_API ApiRtn ZOR_SetAxCompPos(int16_t cardIndex, uint16_t axNo, double compPos, double compTime, int16_t posType);
 /**
  * @brief Reads the state of the directly set compensation of an axis.
+ *
+ * The trace record of this call carries the name of ZOR_SetAxCompPos.
  *
  * @param[in]  cardIndex Card number, 0..3.
  * @param[in]  axNo      Axis number, passed to the card.
