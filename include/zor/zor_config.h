@@ -7,8 +7,8 @@
 #include "zor/zor.h"
 #endif
 
-/* Reads pathName (a regular file of at most 1 MiB; a name without a '/' is
- * taken beside the executable) and applies it: the emergency-input settings,
+/* Reads pathName (a regular file of at most 1 MiB, opened as given, relative
+ * to the current directory) and applies it: the emergency-input settings,
  * the local board's input filter and encoder directions when the card has
  * the board, and each axis's limits, bond, attributes, safety checks and
  * emergency deceleration time when it has an EtherCAT master.  Settings
