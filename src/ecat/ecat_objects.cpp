@@ -187,16 +187,14 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
     area = ImageArea::Rx;
   }
   if (!found || e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
-  const int b = e.bitOffset % 8;
-  const bool across = b != 0 && !FieldInByte(e);
-  if (across && !m.pdoSpanAfterRead) return ERR_PDO_BIT_SPAN;
   const auto bytes = static_cast<uint16_t>((e.bitLength + 7u) / 8u);
   if (const int32_t rc = EcatGetImageData(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
-  if (across) return ERR_PDO_BIT_SPAN;
-  if (b != 0) {
-    const int n = e.bitLength;
-    pData[0] = static_cast<uint8_t>(((pData[0] << (8 - b - n)) & 0xFF) >> (8 - n));
-  }
+  const int b = e.bitOffset % 8;
+  if (b == 0) return 0;
+  // A field across bytes is refused after the read: the caller keeps the raw bytes.
+  if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
+  const int n = e.bitLength;
+  pData[0] = static_cast<uint8_t>(((pData[0] << (8 - b - n)) & 0xFF) >> (8 - n));
   return 0;
 }
 
