@@ -282,8 +282,8 @@ int32_t EcatSetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
 }
 
 int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pSlave == nullptr || pSlotIndex == nullptr) return ERR_NULL_ARG;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   uint16_t chn = 0;
   if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   if (chn >= AX_NUM_MAX) return ERR_ECAT_AX_INDEX;
