@@ -56,7 +56,7 @@ int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uin
   if (out == nullptr) return ERR_NULL_ARG;
   uint32_t word = 0;
   const int32_t rc = ArmStatusRead(card, m.statusArea + 4 * which, &word, sizeof word);
-  if (rc == 0) *out = word;
+  if (rc != ERR_ARMCMD_LOCK) *out = word;  // also when the read failed
   return rc;
 }
 

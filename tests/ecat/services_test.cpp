@@ -16,6 +16,7 @@
 #include <string>
 
 #include "card_fixture.h"
+#include "channel/card.h"
 #include "channel/lock.h"
 #include "ecat_network.h"
 #include "export_sweep.h"
@@ -219,6 +220,18 @@ TEST_F(EcatServicesTest, StatusAreaReadsWhileTheMailboxIsHeld) {
   holder.join();
   EXPECT_EQ(sts, 6u);
   EXPECT_EQ(err, 0x77u);
+}
+
+// The read pattern of the status area: the value is copied out also when
+// the read fails (a closed card gives zeros), on both masters.
+TEST_F(EcatServicesTest, StatusAreaReadsCopyOutAlsoWhenTheyFail) {
+  zor::CardStateResetForTest();
+  uint32_t v[4] = {9, 9, 9, 9};
+  EXPECT_EQ(ZOR_GetEcatMasterStsEx(0, &v[0]), Rtn(0x1020, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_GetEcatErrCodeEx(0, &v[1]), Rtn(0x1021, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_H_GetEcatMasterStsEx(0, &v[2]), Rtn(0x1820, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_H_GetEcatErrCodeEx(0, &v[3]), Rtn(0x1821, ERR_CARD_NOT_OPEN));
+  EXPECT_THAT(v, ::testing::Each(0u));
 }
 
 class EcatFileTest : public EcatServicesTest {
