@@ -196,9 +196,12 @@ TEST_F(EcatServicesTest, SharedMemoryBothWays) {
   uint8_t back[5] = {};
   ASSERT_EQ(ZOR_GetEcatShm(0, 0x101, 4, back), 0u);
   EXPECT_EQ(std::vector<uint8_t>(back, back + 4), (std::vector<uint8_t>{2, 3, 4, 5}));
-  // An upload that ends early fails.
+  // An upload that ends early fails and leaves the buffer as it was.
   ScriptArmUpload(0x208, 0, {}, {7, 7});
   EXPECT_EQ(ZOR_GetEcatShm(0, 0x101, 4, back), Rtn(0xF012, ERR_ARM_UPLOAD));
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 5), (std::vector<uint8_t>{2, 3, 4, 5, 0}));
+  EXPECT_EQ(ArmRequests().back().words(), (std::vector<uint32_t>{0, 0x101, 4}));
+  EXPECT_EQ(ArmRequests().back().bulkLength, 4u);
 }
 
 TEST_F(EcatServicesTest, StatusAreaReadsWhileTheMailboxIsHeld) {
