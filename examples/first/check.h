@@ -21,8 +21,8 @@ static int Check(const char* call, ApiRtn rtn) {
   return rtn == 0;
 }
 
-#define CHECK(call)                   \
-  do {                                \
+#define CHECK(call)                     \
+  do {                                  \
     if (!Check(#call, (call))) goto done; \
   } while (0)
 /* [/snippet] */

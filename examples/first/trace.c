@@ -15,9 +15,9 @@ int main(void) {
   int ok = 0;
 
   /* [snippet:trace] */
-  /* Every call that sets or starts something is traced once the trace is
-   * armed; a call that only reads is traced when its group is on too
-   * (group 1: axis parameters and status). */
+  /* Once the trace is armed, calls that set or start something are traced;
+   * calls that only read are traced when their group is on too (group 1:
+   * axis parameters and status). */
   ZOR_HookPipeConfig(1);
   ZOR_HookGetApiGroup(1, 1);
   CHECK(ZOR_OpenCard(card));
