@@ -238,6 +238,7 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   // The other process starts once the card has the download's first request.
   Sim().OnDsp(0x8000, [&](const sim::DspRequest&) {
     EXPECT_EQ(write(started[1], "x", 1), 1);
+    close(started[1]);  // here: the card's thread is the one that used it
     return sim::DspAnswer{};
   });
   const pid_t child = fork();
@@ -265,7 +266,7 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   int64_t longestUs = 0;
   ASSERT_EQ(read(result[0], &longestUs, sizeof longestUs), static_cast<ssize_t>(sizeof longestUs));
-  for (int fd : {started[0], started[1], result[0], result[1]}) close(fd);
+  for (int fd : {started[0], result[0], result[1]}) close(fd);
   ASSERT_EQ(rc, 0u);
 
   // On the card's record every call of the other process lies inside the
