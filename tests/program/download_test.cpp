@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -288,6 +289,30 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   // Its longest call took a few exchanges, not a stretch of the download.
   const int64_t exchangeUs = downloadUs / static_cast<int64_t>(download.size());
   EXPECT_LT(longestUs, 100 * exchangeUs) << "download " << downloadUs << " us";
+}
+
+// Two threads downloading to one card: the programs reach it one after the
+// other, not mixed.
+TEST_F(Download, DownloadsToOneCardRunOneAfterTheOther) {
+  std::string a = "void main()\n{\n", b = a;
+  for (int k = 0; k < 40; ++k) a += "Plc_Delay(1);\n", b += "Plc_Delay(2);\n";
+  const std::string binA = Compile(a + "}\n", "a"), binB = Compile(b + "}\n", "b");
+  ApiRtn rcA = 1, rcB = 1;
+  std::thread other([&] { rcB = ZOR_Download(card(), binB.c_str()); });
+  rcA = ZOR_Download(card(), binA.c_str());
+  other.join();
+  ASSERT_EQ(rcA, 0u);
+  ASSERT_EQ(rcB, 0u);
+  const Requests all = DspRequests();
+  ASSERT_EQ(all.size(), 2u * (2u + 2u * 40u));
+  for (size_t first : {size_t{0}, all.size() / 2}) {
+    SCOPED_TRACE(first);
+    EXPECT_EQ(all[first], std::vector<uint16_t>{0x8000});
+    const uint16_t delay = all[first + 2].back();  // the program's own argument
+    for (size_t k = first + 2; k < first + all.size() / 2; k += 2) {
+      EXPECT_EQ(all[k], (std::vector<uint16_t>{0x8002, 1, 0x0020, delay}));
+    }
+  }
 }
 
 TEST_F(Download, ProgramRunsOnTheVirtualCardByName) {
