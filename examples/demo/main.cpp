@@ -1,5 +1,6 @@
 // With $ZOR_DEVICE_DIR unset the demo serves a virtual card of its own in a
-// temporary folder; with it set it uses the cards found there.
+// temporary folder; with it set it uses the cards found there.  Without a
+// card it fails, naming the directory it searched.
 //
 //   demo            run the sections
 //   demo --trace    the same with tracing on (every group), for a running
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   } else {
     std::printf("using the cards in %s\n", dir);
   }
+  const std::string searched = std::getenv("ZOR_DEVICE_DIR");
 
   uint16_t count = 0;
   uint16_t numbers[CARD_NUM_MAX] = {};
@@ -122,10 +124,14 @@ int main(int argc, char** argv) {
   for (int16_t card : open) {
     demo.Call(Text("ZOR_CloseCard(%d)", card), ZOR_CloseCard(card));
   }
-  if (count == 0) std::printf("no card found\n");
   if (trace) {
     for (int16_t group = 1; group <= 19; ++group) ZOR_HookGetApiGroup(group, 0);
     ZOR_HookPipeConfig(0);
+  }
+  // A mistyped directory or a virtual card that never started must not pass.
+  if (count == 0) {
+    std::fprintf(stderr, "demo: no card found in %s\n", searched.c_str());
+    return 1;
   }
   std::printf(demo.failed ? "demo: some calls did not give what was expected\n" : "demo: done\n");
   return demo.failed ? 1 : 0;
