@@ -458,7 +458,7 @@ TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   }
   ASSERT_TRUE(written);
   std::string got;
-  const std::string want = "[" + std::to_string(getpid()) + "] ERROR  " + kTraceStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
+  const std::string want = '[' + std::to_string(getpid()) + "] ERROR  " + kTraceStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
   char buf[512];
   while (got.find(want) == std::string::npos) {
     pollfd pfd{out[0], POLLIN, 0};
