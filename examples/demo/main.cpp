@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 #include <algorithm>
+#include <iterator>
 
 #include "demo.h"
 #include "demo_models.h"
+#include "reason_names.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
@@ -38,6 +40,14 @@ void CardSection(Demo& demo, int16_t card) {
 }
 const DemoSection kCards(10, "card", CardSection);
 
+// The names the headers give a reason ("" for one they do not name).
+const char* ReasonNames(uint32_t reason) {
+  const ReasonName* end = std::end(kReasonNames);
+  const ReasonName* at = std::lower_bound(std::begin(kReasonNames), end, reason,
+                                          [](const ReasonName& r, uint32_t value) { return r.value < value; });
+  return at != end && at->value == reason ? at->names : "";
+}
+
 }  // namespace
 
 DemoSection::DemoSection(int order, const char* name, DemoSectionFn fn) { Sections().push_back({order, name, fn}); }
@@ -46,8 +56,9 @@ ApiRtn Demo::Call(const char* what, ApiRtn rtn, ApiRtn expected) {
   if (rtn == 0) {
     std::printf("  %-48s -> 0x%08X\n", what, rtn);
   } else {
-    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X)%s\n", what, rtn, rtn >> 16, rtn & 0xFFFFu,
-                rtn == expected ? ", as expected" : "");
+    const char* names = ReasonNames(rtn & 0xFFFFu);
+    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X%s%s)%s\n", what, rtn, rtn >> 16, rtn & 0xFFFFu,
+                *names ? " " : "", names, rtn == expected ? ", as expected" : "");
   }
   if (rtn != expected) {
     failed = true;
