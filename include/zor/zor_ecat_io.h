@@ -145,7 +145,7 @@ ZOR_API ApiRtn ZOR_SetEcatRxData(int16_t cardIndex, int16_t ofs, int16_t data_si
  * @retval ERR_SLAVE_INDEX @p slave is outside the cached slaves.
  * @retval ERR_PDO_NOT_FOUND No entry with a place in the image.
  * @retval ERR_PDO_BIT_SPAN The entry starts inside a byte and does not end in
- *         it (nothing is read).
+ *         it (pData holds the bytes read).
  * @retval ERR_COUNT_RANGE The entry is longer than 400 bytes.
  */
 ZOR_API ApiRtn ZOR_GetEcatSlavePdoData(int16_t cardIndex, int16_t slave, uint16_t index, uint16_t subIndex,

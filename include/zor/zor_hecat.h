@@ -259,7 +259,9 @@ ZOR_API ApiRtn ZOR_H_ClrEcatCrcErrCnt(int16_t cardIndex);
  * @param[in]  cardIndex Card number, 0..3.
  * @param[out] pStatus   Master status, as for ZOR_H_GetEcatMasterSts.
  * @retval 0 Read.
- * @retval ERR_ARMCMD_LOCK The mutex of the Arm status area could not be taken.
+ * @retval ERR_ARMCMD_LOCK The mutex of the Arm status area could not be taken
+ *         (the only failure that leaves @p pStatus unwritten; after a failed
+ *         read it holds 0).
  */
 ZOR_API ApiRtn ZOR_H_GetEcatMasterStsEx(int16_t cardIndex, uint32_t* pStatus);
 
@@ -271,7 +273,9 @@ ZOR_API ApiRtn ZOR_H_GetEcatMasterStsEx(int16_t cardIndex, uint32_t* pStatus);
  * @param[in]  cardIndex Card number, 0..3.
  * @param[out] pErrCode  Error code, as the card reports it.
  * @retval 0 Read.
- * @retval ERR_ARMCMD_LOCK The mutex of the Arm status area could not be taken.
+ * @retval ERR_ARMCMD_LOCK The mutex of the Arm status area could not be taken
+ *         (the only failure that leaves @p pErrCode unwritten; after a failed
+ *         read it holds 0).
  */
 ZOR_API ApiRtn ZOR_H_GetEcatErrCodeEx(int16_t cardIndex, uint32_t* pErrCode);
 
@@ -315,7 +319,8 @@ ZOR_API ApiRtn ZOR_H_SetEcatSlaveRegVal(int16_t cardIndex, int16_t slave, int16_
  * @retval 0 Read.
  * @retval ERR_SIZE_RANGE @p dataSize is 0 or above 2^31 - 1 (nothing is
  *         sent).
- * @retval ERR_ARM_UPLOAD The card delivered fewer bytes.
+ * @retval ERR_ARM_UPLOAD The card delivered fewer bytes; nothing is written.
+ * @retval ERR_NO_MEMORY No memory to receive @p dataSize bytes.
  */
 ZOR_API ApiRtn ZOR_H_GetEcatShm(int16_t cardIndex, uint32_t addr, uint32_t dataSize, uint8_t* pBuf);
 

@@ -159,8 +159,9 @@ ZOR_API ApiRtn ZOR_GetPtPackNoDataProtectStatus(int16_t cardIndex, uint16_t sysN
  * @retval ERR_PARAM_RANGE @p T is outside 0.001..1e9 or not a number.
  * @retval ERR_PTPACK_DATA_NUM @p dataNum is outside 1..256.
  * @retval ERR_TYPE_RANGE A point type is above 2.
- * @retval ERR_DSP_READ The card reports a system of no axes or of more than
- *                      #PT_PACK_AX_MAX.
+ * @retval ERR_DSP_READ The card reports a system of more than #PT_PACK_AX_MAX
+ *                      axes (a system of no axes takes the point types
+ *                      alone).
  * @retval ERR_PTPACK_SPACE The system has fewer free places than @p dataNum.
  * @retval ERR_PTPACK_POS_RANGE An absolute position is out of range.
  * @retval ERR_VEL_RANGE A point's velocity exceeds its axis's limit.

@@ -16,11 +16,13 @@ int CamCurveDegree(int16_t type) {
   }
 }
 
-int PercentSplit(double x0, double y0, double v, double vE, double L, double q, double eps, CamPoint inner[2]) {
+int PercentSplit(double x0, double y0, double v, double vE, double L, double q, double eps, PercentSum sum,
+                 CamPoint inner[2]) {
   if (!(q > 0) || !(std::fabs(vE - v) >= eps)) return 0;
   const double h = q * L * 0.5;
-  inner[0] = CamPoint{x0 + h, y0 + q * q / (2 - q) / 12 * (vE - v) * L + v * h,
-                      (vE * q + (4 - 3 * q) * v) / (4 - 2 * q)};
+  const double rise = q * q / (2 - q) / 12 * (vE - v) * L;
+  const double y = sum == PercentSum::StartFirst ? y0 + rise + v * h : y0 + (rise + v * h);
+  inner[0] = CamPoint{x0 + h, y, (vE * q + (4 - 3 * q) * v) / (4 - 2 * q)};
   if (!(L - 2 * h > 0)) return 1;
   inner[1] = CamPoint{inner[0].x + (L - 2 * h), inner[0].y + (vE + v) * ((1 - q) * 0.5) * L,
                       (v * q + (4 - 3 * q) * vE) / (4 - 2 * q)};
@@ -47,7 +49,7 @@ CamSplit CamCurveSplit(int16_t type, const CamPoint& s, const CamPoint& e) {
     end.v = H * 2 / L - s.v;
     end.a = end.j = 0;
     CamPoint mid[2];
-    inner = PercentSplit(s.x, s.y, s.v, end.v, L, q, kCamMinStep, mid);
+    inner = PercentSplit(s.x, s.y, s.v, end.v, L, q, kCamMinStep, PercentSum::StartFirst, mid);
     for (int k = 0; k < inner; ++k) out.points[static_cast<size_t>(k + 1)] = mid[k];
   }
   out.points[static_cast<size_t>(inner + 1)] = end;

@@ -49,13 +49,20 @@ constexpr int CamExtraFloats(int16_t type) {
 }
 int CamCurveDegree(int16_t type);
 
+// The order in which the first inner point's position is summed from the
+// start y0, the rise q^2 / (2 - q) / 12 (vE - v) L and the drift v h: the
+// cam curve's (y0 + rise) + drift, the PVT table's y0 + (rise + drift).  The
+// two differ in the last bits.
+enum class PercentSum : uint8_t { StartFirst, RiseFirst };
+
 // The split of a velocity change from v to vE over the length L starting at
 // (x0, y0), with the share q (0..1) of L taken by the changing parts: the
-// acceleration rises linearly over q L / 2, stays over (1 - q) L and falls
-// over q L / 2.  Writes the inner points (0, 1 or 2) and returns their count;
+// acceleration rises linearly over h = q L / 2, stays over (1 - q) L and
+// falls over h.  Writes the inner points (0, 1 or 2) and returns their count;
 // none when q <= 0 or |vE - v| < eps.  The PVT percent table uses it with
 // time for x.
-int PercentSplit(double x0, double y0, double v, double vE, double L, double q, double eps, CamPoint inner[2]);
+int PercentSplit(double x0, double y0, double v, double vE, double L, double q, double eps, PercentSum sum,
+                 CamPoint inner[2]);
 
 // The pieces of one segment of kind type from s to e (Parab: two parabolas
 // when one cannot meet e's velocity; Percent: e.v is the percentage and is

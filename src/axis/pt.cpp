@@ -74,8 +74,9 @@ int32_t PtPackGetCurVel(CardIdx card, uint16_t sysNo, uint16_t* count, double* v
   return DspBody<kPtPackGetCurVel>(card, sysNo, count, vel);
 }
 
-// The frames of dataNum points of axNum (1..PT_PACK_AX_MAX, as the card
+// The frames of dataNum points of axNum (0..PT_PACK_AX_MAX, as the card
 // reported it) axes; the caller has checked the card and holds the mailbox.
+// A point of a system without axes is its type word alone.
 int32_t PtPackSendPoints(CardIdx card, uint16_t sysNo, const double* absPos, const uint16_t* pType, double T,
                          uint16_t dataNum, uint16_t axNum) {
   return SendChunks(
@@ -108,8 +109,6 @@ int32_t PtPackAddMotionPoints(CardIdx card, uint16_t sysNo, const double* pPos, 
   if (lock.code() != 0) return lock.code();
   PtPackInfo info;
   if (const int32_t rc = PtPackGetInfo(card, sysNo, &info); rc != 0) return rc;
-  // A system without axes has no place for a position.
-  if (info.axNum == 0) return ERR_DSP_READ;
   *axNumSeen = info.axNum;
   uint16_t velCount = 0;
   std::array<double, PT_PACK_AX_MAX> vel{};

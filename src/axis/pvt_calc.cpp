@@ -109,15 +109,16 @@ void PvtSplineSolve(std::span<const double> lower, std::span<const double> diag,
                     std::span<const double> rhs, std::span<double> work, std::span<double> x) {
   const size_t n = diag.size();
   if (n == 0) return;
-  // Forward elimination: work holds the reduced upper diagonal, x the reduced right-hand side.
-  double inv = 1 / diag[0];
-  if (n > 1) work[0] = upper[0] * inv;
-  x[0] = rhs[0] * inv;
+  // Forward elimination: work holds the reduced upper diagonal, x the reduced
+  // right-hand side.  Both divide by the row's reduced diagonal, never multiply
+  // by its reciprocal, so the solution is bit for bit the Thomas formulas'.
+  if (n > 1) work[0] = upper[0] / diag[0];
+  x[0] = rhs[0] / diag[0];
   for (size_t i = 1; i < n; ++i) {
     const double a = lower[i - 1];
-    inv = 1 / (diag[i] - a * work[i - 1]);
-    if (i + 1 < n) work[i] = upper[i] * inv;
-    x[i] = (rhs[i] - a * x[i - 1]) * inv;
+    const double d = diag[i] - a * work[i - 1];
+    if (i + 1 < n) work[i] = upper[i] / d;
+    x[i] = (rhs[i] - a * x[i - 1]) / d;
   }
   for (size_t i = n - 1; i-- > 0;) x[i] -= work[i] * x[i + 1];
 }
@@ -168,7 +169,8 @@ bool PvtPercentBuffer::AddPiece(double p1, double t1, double percent) {
   const double dt = t1 - t0;
   const double vE = (p1 - p0) * 2 / dt - v_;
   cam::CamPoint inner[2];
-  const int added = cam::PercentSplit(t0, p0, v_, vE, dt, percent / 100, kPvtPercentEps, inner);
+  const int added =
+      cam::PercentSplit(t0, p0, v_, vE, dt, percent / 100, kPvtPercentEps, cam::PercentSum::RiseFirst, inner);
   for (int k = 0; k < added; ++k) Push(inner[k].y, inner[k].x, inner[k].v);
   Push(p1, t1, vE);
   v_ = vE;

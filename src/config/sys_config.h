@@ -37,7 +37,7 @@ inline constexpr size_t kSysConfigMaxBytes = size_t{1} << 20;
 // external subsets), has no root or a root other than CardConfig, or holds
 // a number that is malformed or outside its field.
 int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out);
-// The file at path (a name without a '/' beside the executable):
+// The file at path, opened as given (relative to the current directory):
 // ERR_NULL_ARG, ERR_FILE_OPEN (cannot be opened or read whole, or not a
 // regular file), ERR_FILE_SIZE (above kSysConfigMaxBytes), or the text's
 // result.

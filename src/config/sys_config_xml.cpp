@@ -269,7 +269,7 @@ int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out) {
 int32_t SysConfigParseFile(const char* path, SysConfigImage* out) {
   if (path == nullptr || out == nullptr) return ERR_NULL_ARG;
   std::string text;
-  const platform::FileStatus read = platform::ReadWholeFile(platform::ResolveUserPath(path), &text, kSysConfigMaxBytes);
+  const platform::FileStatus read = platform::ReadWholeFile(path, &text, kSysConfigMaxBytes);
   if (const int32_t rc = platform::FileReadCode(read, ERR_FILE_OPEN); rc != 0) return rc;
   return SysConfigParseText(text.data(), text.size(), out);
 }

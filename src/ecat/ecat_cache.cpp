@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "channel/card.h"
 #include "channel/lock.h"
@@ -29,22 +27,14 @@ int32_t GetModule(const EcatMaster& m, int16_t card, uint32_t offset, uint16_t i
 }
 
 // A record the card uploads whole: N = 2, word 1 the index.
+// A record that came short is no record.
 int32_t UploadRecord(const EcatMaster& m, int16_t card, uint32_t offset, uint16_t index, void* out, uint32_t bytes) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  std::unique_ptr<uint8_t[]> staging(new (std::nothrow) uint8_t[bytes]());
-  if (!staging) return ERR_NO_MEMORY;
   ArmFifoFrame frame{};
   frame.command = EcatArmCommand(m, offset);
   frame.wordCount = 2;
   frame.data[1] = index;
-  frame.bulkLength = bytes;
-  frame.hostBuffer = staging.get();
-  uint32_t received = 0;
-  const int32_t rc = ArmExchangeUpload(card, &frame, &received);
-  if (rc != 0) return rc;
-  if (received != bytes) return ERR_ARM_UPLOAD;  // a record that came short is no record
-  std::memcpy(out, staging.get(), bytes);
-  return 0;
+  return ArmExchangeUploadWhole(card, &frame, out, bytes);
 }
 
 int32_t DownloadWords(const EcatMaster& m, int16_t card, uint16_t offset, uint16_t index, const uint16_t* w,

@@ -179,8 +179,8 @@ int32_t EcatFinishHoming(int16_t card, uint16_t axNo) {
 }
 
 int32_t EcatGetProbeContinousData(int16_t card, uint16_t axNo, uint16_t select, uint32_t* pData, uint16_t count) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   // The remaining count of each request depends on the answers before it.
   CardLockGuard lock(card, CardMutexSlot::DspCmd);
   if (lock.code() != 0) return lock.code();

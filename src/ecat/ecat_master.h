@@ -26,9 +26,6 @@ struct EcatMaster {
   uint16_t dspBase;          // record downloads at +0 (axis) .. +8 (extension), start +0x11, state +0x15
   uint16_t imageBytesMax;    // bytes of one process-image transfer (the host buffer)
   bool axisTables;           // axis records, extension records and the axis map
-  // A PDO read of a field across bytes reads the image before it refuses
-  // (the caller gets the raw bytes); otherwise it is refused unread.
-  bool pdoSpanAfterRead;
   bool resetClearsPlanner;   // a reset marks the card's coordinate systems not set up
   TraceGroup group;          // the Get side's trace group
 };
@@ -71,7 +68,6 @@ inline constexpr EcatMaster kEcatMaster1{
     .dspBase = 0x100,
     .imageBytesMax = 400,
     .axisTables = true,
-    .pdoSpanAfterRead = false,
     .resetClearsPlanner = true,
     .group = TraceGroup::Ecat,
 };
@@ -89,7 +85,6 @@ inline constexpr EcatMaster kEcatMaster2{
     .dspBase = 0x300,
     .imageBytesMax = 40,
     .axisTables = false,
-    .pdoSpanAfterRead = true,
     .resetClearsPlanner = false,
     .group = TraceGroup::HEcat,
 };

@@ -187,16 +187,14 @@ int32_t EcatGetSlavePdoData(const EcatMaster& m, int16_t card, int16_t slave, ui
     area = ImageArea::Rx;
   }
   if (!found || e.bitOffset < 0) return ERR_PDO_NOT_FOUND;
-  const int b = e.bitOffset % 8;
-  const bool across = b != 0 && !FieldInByte(e);
-  if (across && !m.pdoSpanAfterRead) return ERR_PDO_BIT_SPAN;
   const auto bytes = static_cast<uint16_t>((e.bitLength + 7u) / 8u);
   if (const int32_t rc = EcatGetImageData(m, card, EntryByte(v, e), bytes, pData, area); rc != 0) return rc;
-  if (across) return ERR_PDO_BIT_SPAN;
-  if (b != 0) {
-    const int n = e.bitLength;
-    pData[0] = static_cast<uint8_t>(((pData[0] << (8 - b - n)) & 0xFF) >> (8 - n));
-  }
+  const int b = e.bitOffset % 8;
+  if (b == 0) return 0;
+  // A field across bytes is refused after the read: the caller keeps the raw bytes.
+  if (!FieldInByte(e)) return ERR_PDO_BIT_SPAN;
+  const int n = e.bitLength;
+  pData[0] = static_cast<uint8_t>(((pData[0] << (8 - b - n)) & 0xFF) >> (8 - n));
   return 0;
 }
 
@@ -284,8 +282,8 @@ int32_t EcatSetAxSdoOf(int16_t card, uint16_t axNo, uint16_t index, uint16_t sub
 }
 
 int32_t EcatGetAxStation(int16_t card, uint16_t axNo, uint16_t* pSlave, uint16_t* pSlotIndex) {
-  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pSlave == nullptr || pSlotIndex == nullptr) return ERR_NULL_ARG;
+  if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   uint16_t chn = 0;
   if (const int32_t rc = EcatBondedChannel(card, axNo, &chn); rc != 0) return rc;
   if (chn >= AX_NUM_MAX) return ERR_ECAT_AX_INDEX;

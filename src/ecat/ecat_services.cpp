@@ -56,7 +56,7 @@ int32_t EcatGetStatusWord(const EcatMaster& m, int16_t card, uint32_t which, uin
   if (out == nullptr) return ERR_NULL_ARG;
   uint32_t word = 0;
   const int32_t rc = ArmStatusRead(card, m.statusArea + 4 * which, &word, sizeof word);
-  if (rc == 0) *out = word;
+  if (rc != ERR_ARMCMD_LOCK) *out = word;  // also when the read failed
   return rc;
 }
 
@@ -81,11 +81,9 @@ int32_t ShmFrame(const EcatMaster& m, int16_t card, uint32_t offset, uint32_t ad
 
 int32_t EcatGetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, uint8_t* pBuf) {
   ArmFifoFrame frame{};
-  int32_t rc = ShmFrame(m, card, ecat_arm::kGetShm, addr, dataSize, pBuf, &frame);
-  if (rc != 0) return rc;
-  uint32_t received = 0;
-  if ((rc = ArmExchangeUpload(card, &frame, &received)) != 0) return rc;
-  return received == static_cast<uint32_t>(dataSize) ? 0 : ERR_ARM_UPLOAD;
+  const int32_t rc = ShmFrame(m, card, ecat_arm::kGetShm, addr, dataSize, pBuf, &frame);
+  // The caller's buffer gets the bytes only when all of them came.
+  return rc != 0 ? rc : ArmExchangeUploadWhole(card, &frame, pBuf, static_cast<uint32_t>(dataSize));
 }
 
 int32_t EcatSetShm(const EcatMaster& m, int16_t card, uint32_t addr, int64_t dataSize, const uint8_t* pBuf) {

@@ -2,7 +2,6 @@
 // pulse outputs and data sampling, one Dsp definition per call.  The compare
 // and position-synchronised output rows are in cmp_rows.h.
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <tuple>
 
@@ -124,18 +123,12 @@ struct PieceValues {
 };
 inline constexpr auto kCaptRepeatPiece =
     Dsp(0, 0x446, kUntraced, "", Req(In<1>, In<2>, In<3>), Ans(Each<PieceValues, Col<4>>));
-// The values of the captures read; none after a failure (the caller's array
-// may then be shorter than count says).
-struct CapturedValues {
-  template <class Tup>
-  static int64_t Get(const Tup& a, ApiRtn rtn) {
-    return rtn != 0 ? 0 : std::clamp<int64_t>(std::get<3>(a), 0, kCaptReadMax);
-  }
-};
+// The first count values of the caller's array, whatever the result: it
+// holds count values, and the record only reads them.
 inline constexpr auto kGetLocalCaptRepeatPos = TraceOnly(
     0x2306, kLocalGet,
     "ZOR_GetLocalCaptRepeatPos(cardIndex=%d,encIndex=%d,startNo=%d,count=%d,&pCaptPosArray);rtn = 0x%X\n\n",
-    Show(Lines<4, CapturedValues>(kLong, "pCaptPosArray")));
+    Show(Lines<4, ArgN<3>>(kLong, "pCaptPosArray")));
 
 // ---- PWM: the texts of the parameter pair show a mode the calls do not
 // have (0).

@@ -60,9 +60,10 @@ class OutputFile {
 // Stage and commit in one.
 bool WriteWholeFile(const std::string& path, const void* data, size_t size);
 
-// A caller's file name: one without a '/' is taken relative to the
-// directory of the executable, as the original host did for names without a
-// backslash.
+// A file name given to the compiler or the program download: one without a
+// '/' is taken relative to the directory of the executable, as the original
+// host did for names without a backslash.  Every other file name is opened
+// as the caller gives it.
 std::string ResolveUserPath(const std::string& name);
 
 }  // namespace zor::platform

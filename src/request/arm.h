@@ -36,6 +36,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <tuple>
 #include <type_traits>
 
@@ -67,6 +69,22 @@ inline int32_t ArmExchangeUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* re
   const int32_t rc = ArmFifoSendUpload(card, frame, received);
   if (rc != 0) return rc;
   return static_cast<int32_t>(frame->data[0]);
+}
+
+// An upload of exactly `bytes` into out, whole or not at all: the card's
+// bytes come into a buffer of the call's own and reach out only when all of
+// them came.  ERR_NO_MEMORY, the exchange's result, or ERR_ARM_UPLOAD for an
+// upload that ended early.
+inline int32_t ArmExchangeUploadWhole(CardIdx card, ArmFifoFrame* frame, void* out, uint32_t bytes) {
+  std::unique_ptr<uint8_t[]> staging(new (std::nothrow) uint8_t[bytes]);
+  if (!staging) return ERR_NO_MEMORY;
+  frame->bulkLength = bytes;
+  frame->hostBuffer = staging.get();
+  uint32_t received = 0;
+  if (const int32_t rc = ArmExchangeUpload(card, frame, &received); rc != 0) return rc;
+  if (received != bytes) return ERR_ARM_UPLOAD;
+  std::memcpy(out, staging.get(), bytes);
+  return 0;
 }
 
 struct ArmCmd {

@@ -207,10 +207,12 @@ int FormatCall(const char* fmt, std::span<const TraceArg> args) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     if (conv == 'd' || conv == 'i') {
+      // The long of the card's original host is 32 bits: %ld shows the signed
+      // value of the argument's 32 bits, also of an unsigned one.
       if (mod <= -2) n = std::snprintf(out, sizeof out, directive, static_cast<int>(static_cast<signed char>(iv)));
       else if (mod == -1) n = std::snprintf(out, sizeof out, directive, static_cast<int>(static_cast<short>(iv)));
       else if (mod == 0) n = std::snprintf(out, sizeof out, directive, static_cast<int>(iv));
-      else if (mod == 1) n = std::snprintf(out, sizeof out, directive, static_cast<long>(iv));
+      else if (mod == 1) n = std::snprintf(out, sizeof out, directive, static_cast<long>(static_cast<int32_t>(iv)));
       else n = std::snprintf(out, sizeof out, directive, static_cast<long long>(iv));
     } else if (conv == 'c') {
       n = std::snprintf(out, sizeof out, directive, static_cast<int>(iv));

@@ -17,7 +17,8 @@
 // - The call text is a literal checked at compile time against the argument
 //   types (TraceText); its last conversion is the result's low 16 bits, which
 //   TraceRecord supplies.  Each conversion gets its argument converted to the
-//   C type it names (%ld -> long, %hhu -> unsigned char, ...).
+//   C type it names (%hhu -> unsigned char, ...); %ld shows the signed value
+//   of the argument's low 32 bits, as the 32-bit long of the original host.
 // - A record never passes the buffer: value lines that do not fit are cut,
 //   the call text always ends the record.
 #pragma once

@@ -1,9 +1,12 @@
 // PVT table computation without a card: the spline against figures of an
 // independent clamped cubic spline and against its defining properties over
-// random tables, the tridiagonal solve against a dense elimination, and the
-// chained, Hermite and percent tables by what their pieces must meet.
+// random tables, the tridiagonal solve against a dense elimination, the
+// chained, Hermite and percent tables by what their pieces must meet, and
+// the spline and percent tables bit for bit against their formulas.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -243,6 +246,125 @@ TEST(PvtPercent, PercentZeroAndHundred) {
   t = RunPercent(p, T, {0, 100, 100, 100}, 0);
   EXPECT_EQ(t.T, (std::vector<double>{0, 0.5, 1, 2, 2.5, 3}));
   ExpectChained(t, 2, 1e-12);
+}
+
+// ---- bit for bit: each table against its formulas, typed here in the order
+// in which they are written, over random tables
+
+struct Entry {
+  double p, T, c3, c2, c1;
+  bool operator==(const Entry&) const = default;
+};
+void PrintTo(const Entry& e, std::ostream* os) {
+  char text[160];
+  std::snprintf(text, sizeof text, "(%a, %a, %a, %a, %a)", e.p, e.T, e.c3, e.c2, e.c1);
+  *os << text;
+}
+
+std::vector<Entry> Entries(const Table& t) {
+  std::vector<Entry> out;
+  for (size_t k = 0; k < t.size(); ++k) out.push_back({t.p[k], t.T[k], t.c3[k], t.c2[k], t.c1[k]});
+  return out;
+}
+
+// The clamped spline: the system for the second derivatives M, the Thomas
+// algorithm (c' and d' divided by their pivots), then the coefficients.
+std::vector<Entry> SplineByItsFormulas(const std::vector<double>& p, const std::vector<double>& T, double startVel,
+                                       double endVel) {
+  const size_t N = p.size(), n = N - 1;
+  std::vector<double> dt(n), dp(n);
+  for (size_t i = 0; i < n; ++i) dt[i] = T[i + 1] - T[i], dp[i] = p[i + 1] - p[i];
+  std::vector<double> b(N), r(N);
+  b[0] = 2 * dt[0];
+  r[0] = (dp[0] / dt[0] - startVel) * 6;
+  for (size_t i = 1; i < n; ++i) {
+    b[i] = 2 * (dt[i - 1] + dt[i]);
+    r[i] = (dp[i] / dt[i] - dp[i - 1] / dt[i - 1]) * 6;
+  }
+  b[n] = 2 * dt[n - 1];
+  r[n] = (endVel - dp[n - 1] / dt[n - 1]) * 6;
+  // a_(i-1) = c_(i-1) = dt_(i-1)
+  std::vector<double> cp(N), dq(N), M(N);
+  cp[0] = dt[0] / b[0];
+  for (size_t i = 1; i + 1 < N; ++i) cp[i] = dt[i] / (b[i] - dt[i - 1] * cp[i - 1]);
+  dq[0] = r[0] / b[0];
+  for (size_t i = 1; i < N; ++i) dq[i] = (r[i] - dt[i - 1] * dq[i - 1]) / (b[i] - dt[i - 1] * cp[i - 1]);
+  M[N - 1] = dq[N - 1];
+  for (size_t i = N - 1; i-- > 0;) M[i] = dq[i] - cp[i] * M[i + 1];
+  std::vector<Entry> out;
+  for (size_t i = 0; i < n; ++i) {
+    out.push_back({p[i], T[i], (M[i + 1] - M[i]) / (dt[i] * 6), M[i] * 0.5,
+                   dp[i] / dt[i] - dt[i] * M[i] * 0.5 - (M[i + 1] - M[i]) * dt[i] / 6});
+  }
+  out.push_back({p[n], T[n], 0, 0, 0});
+  return out;
+}
+
+// The percent table: points A and B added in each piece, the buffer's
+// pieces as cubic Hermite pieces, sent when it holds more than 10 points.
+std::vector<Entry> PercentByItsFormulas(const std::vector<double>& p, const std::vector<double>& T,
+                                        const std::vector<double>& percent, double startVel) {
+  struct Point {
+    double p, t, v;
+  };
+  std::vector<Entry> out;
+  std::vector<Point> buf = {{p[0], T[0], startVel}};
+  const auto send = [&](size_t entries) {
+    for (size_t k = 0; k < entries; ++k) {
+      Entry e{buf[k].p, buf[k].t, 0, 0, 0};
+      if (k + 1 < buf.size()) {
+        const double dt = buf[k + 1].t - buf[k].t, dp = buf[k + 1].p - buf[k].p;
+        e.c1 = buf[k].v;
+        e.c2 = ((dp * 3 / dt - buf[k + 1].v) - buf[k].v * 2) / dt;
+        e.c3 = ((buf[k + 1].v + buf[k].v) - dp * 2 / dt) / dt / dt;
+      }
+      out.push_back(e);
+    }
+  };
+  double v = startVel;
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    const double dt = T[i + 1] - T[i], dp = p[i + 1] - p[i];
+    const double q = percent[i + 1] / 100;
+    const double vE = dp * 2 / dt - v;
+    if (q > 0 && std::fabs(vE - v) >= 1e-10) {
+      const double h = dt * q * 0.5;
+      const Point a{p[i] + (q * q / (2 - q) / 12 * (vE - v) * dt + h * v), T[i] + h,
+                    ((4 - 3 * q) * v + vE * q) / (4 - 2 * q)};
+      buf.push_back(a);
+      if (dt - 2 * h > 0) {
+        buf.push_back({(vE + v) * ((1 - q) * 0.5) * dt + a.p, a.t + (dt - 2 * h), ((4 - 3 * q) * vE + q * v) / (4 - 2 * q)});
+      }
+    }
+    buf.push_back({p[i + 1], T[i + 1], vE});
+    v = vE;
+    if (buf.size() > 10) {
+      send(buf.size() - 1);
+      buf = {buf.back()};
+    }
+  }
+  send(buf.size());
+  return out;
+}
+
+TEST(PvtBitForBit, SplineAndPercentTablesAreTheirFormulas) {
+  std::mt19937 rng(27);
+  std::uniform_real_distribution<double> step(1e-3, 0.5), move(-3, 3), vel(-10, 10), pct(0, 100);
+  for (int table = 0; table < 200; ++table) {
+    SCOPED_TRACE(table);
+    const size_t n = 2 + static_cast<size_t>(rng() % 60);
+    // Far from the origin, so that the order of each sum shows in its last bits.
+    std::vector<double> p(n), T(n), percent(n);
+    double t = 1e4 * (table % 3), x = 1e6 * (table % 5);
+    for (size_t i = 0; i < n; ++i) {
+      p[i] = x, T[i] = t, percent[i] = i % 7 == 0 ? 100 : pct(rng);
+      x += move(rng), t += step(rng);
+    }
+    const double v0 = vel(rng), v1 = vel(rng);
+    PvtCoeffs c;
+    ASSERT_EQ(pvt::PvtComputeComplete(n, p.data(), T.data(), v0, v1, &c), 0);
+    ASSERT_EQ(Entries(FromCoeffs(p, T, c)), SplineByItsFormulas(p, T, v0, v1));
+    ASSERT_EQ(Entries(RunPercent(p, T, percent, v0)), PercentByItsFormulas(p, T, percent, v0));
+  }
 }
 
 TEST(PvtPercent, RefusesPercentagesOutsideTheRange) {

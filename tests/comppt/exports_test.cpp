@@ -261,6 +261,10 @@ TEST_F(CompPtTrace, RecordsShapedByTheAnswers) {
        "pPos[0] = 1.000000;\npPos[1] = 2.000000;\npPos[2] = 3.000000;\npPos[3] = 4.000000;\n"
        "pType[0] = 0;\npType[1] = 1;\n"
        "ZOR_AddMotionPointPtPack(cardIndex=0,sysNo=1,&pPos,&pType,T=0.010000,dataNum=2);rtn = 0x0\n\n"},
+      {"a system without axes", [this] { ScriptDsp(0x3002, 0, Info(0)); ScriptDsp(0x3044, 0, Words().u16(0)); ScriptDsp(0x3020, 0); },
+       [] { return ZOR_AddMotionPointPtPack(0, 1, kPoints, kTypes, 0.01, 2); },
+       "pType[0] = 0;\npType[1] = 1;\n"
+       "ZOR_AddMotionPointPtPack(cardIndex=0,sysNo=1,&pPos,&pType,T=0.010000,dataNum=2);rtn = 0x0\n\n"},
       {"positions known, no room", [this] { ScriptDsp(0x3002, 0, Info(1, 1)); ScriptDsp(0x3044, 0, Words().u16(0)); },
        [] { return ZOR_AddMotionPointPtPack(0, 1, kPoints, kTypes, 0.01, 2); },
        "ERROR  pPos[0] = 1.000000;\npPos[1] = 2.000000;\npType[0] = 0;\npType[1] = 1;\n"

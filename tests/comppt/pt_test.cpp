@@ -120,6 +120,21 @@ TEST_F(PtPack, FramesFillTheMailbox) {
   }
 }
 
+// A system that reports no axes: a point is its type alone, so the most
+// points a call takes fit one frame; the same two queries come first.
+TEST_F(PtPack, ASystemWithoutAxesSendsTheTypes) {
+  System s;
+  s.axes = 0;
+  Serve(s);
+  std::vector<uint16_t> types(256);
+  for (size_t j = 0; j < types.size(); ++j) types[j] = static_cast<uint16_t>(j % 3);
+  const double noPosition = 0;
+  ASSERT_EQ(ZOR_AddMotionPointPtPack(0, kSys, &noPosition, types.data(), 0.004, 256), 0u);
+  Words frame = Words(0x3020).u16(kSys).f64(0.004).u16(256);
+  for (uint16_t t : types) frame.u16(t);
+  EXPECT_EQ(DspRequests(), (Requests{Words(0x3002).u16(kSys), Words(0x3044).u16(kSys), frame}));
+}
+
 TEST_F(PtPack, IncrementalInputSendsTheSameAbsolutePositions) {
   System s;
   s.axes = 3;
@@ -214,8 +229,8 @@ TEST_F(PtPack, StateAndPositionChecks) {
   }
 }
 
-// Answers that would pass the host's per-axis records, or leave no room for
-// a position, are read errors; nothing is sent after them.
+// Answers that would pass the host's per-axis records are read errors;
+// nothing is sent after them.
 TEST_F(PtPack, AnswersBeyondTheHostRecords) {
   const std::vector<double> pos(16, 0.0);
   const uint16_t types[1] = {1};
@@ -236,7 +251,6 @@ TEST_F(PtPack, AnswersBeyondTheHostRecords) {
   const Case cases[] = {
       {"16 axes", InfoWords(sixteen), noVel, 0, 3},
       {"17 axes", InfoWords(seventeen), noVel, 0x5030800Au, 1},
-      {"no axes", Words().u16(10).u16(0).u16(0), noVel, 0x5030800Au, 1},
       {"a pair short", shortInfo, noVel, 0x5030800Au, 1},
       {"17 velocities", InfoWords(sixteen), tooManyVel, 0x5030800Au, 2},
   };

@@ -14,6 +14,7 @@
 
 #include "card_fixture.h"
 #include "config/sys_config.h"
+#include "platform/exe_dir.h"
 #include "trace_session.h"
 #include "zor/zor.h"
 
@@ -220,6 +221,24 @@ TEST_F(ConfigTest, CallErrors) {
   }
   EXPECT_TRUE(DspRequests().empty());
   EXPECT_TRUE(ArmRequests().empty());
+}
+
+// A bare name is the file in the current directory, never one of the same
+// name beside the executable.
+TEST_F(ConfigTest, ABareNameIsOpenedInTheCurrentDirectory) {
+  const std::string name = "zor-config-" + std::to_string(::getpid()) + ".xml";
+  File(kExample, name.c_str());
+  const fs::path besideExe = fs::path(platform::ExecutableDir()) / name;
+  std::ofstream(besideExe, std::ios::binary) << "<Config/>";
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const ApiRtn rtn = ZOR_DownLoadSystemConfig(0, name.c_str());
+  fs::current_path(cwd);
+  fs::remove(besideExe);
+  EXPECT_EQ(rtn, 0u);
+  const Requests sent = DspRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Words(0x0003).u16(5).vec());  // the file's emergency filter
 }
 
 // Texts that parse, and what they give; texts that are refused.

@@ -339,5 +339,26 @@ TEST_F(CrdTrace, EveryRecordWithTheCardsFailure) { ExpectEveryRecord(); }
 
 TEST_F(CrdTrace, ReadersOnlyWithTheirGroup) { ExpectGetSideOnlyWithItsGroup({0, kCrdGroup}); }
 
+// An unsigned value printed through %ld shows as the signed value of its 32
+// bits, as the original host's 32-bit long printed it.
+TEST_F(CrdTrace, LongFieldsShowTheSigned32BitValue) {
+  const double centre[3] = {0, 0, 0}, end[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+  const struct {
+    std::function<ApiRtn()> call;
+    std::string record;  // after "ERROR  " and the time stamp
+  } cases[] = {
+      {[] { return ZOR_CrdSetTimeDO(0, 1, 0xFFFFFFFFu, 0, 0, 0, 5); },
+       "ZOR_CrdSetTimeDO(cardIndex=0,crdNo=1,waitTime=-1,doNO=0,doType=0,doLevel=0,userID=5);rtn = 0x80\n\n"},
+      {[] { return ZOR_CrdSetSmoothParam(0, 1, 0x80000000u, 0.5); },
+       "ZOR_CrdSetSmoothParam(cardIndex=0,crdNo=1,smoothLevel=-2147483648,smoothTol=0.500000);rtn = 0x80\n\n"},
+      {[&] { return ZOR_Crd3DArcCenterNormal(0, 1, centre, end, normal, 0.5, 0xFFFFFFFEu, 7); },
+       "pCenter[0] = 0.000000;\npCenter[1] = 0.000000;\npCenter[2] = 0.000000;\n"
+       "pEndPos[0] = 1.000000;\npEndPos[1] = 0.000000;\npEndPos[2] = 0.000000;\n" N3
+       "ZOR_Crd3DArcCenterNormal(cardIndex=0,crdNo=1,&pCenter,&pEndPos,&pNormal,height=0.500000,turn=-2,userID=7);"
+       "rtn = 0x510\n\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordOf(c.call), std::string("ERROR  ") + kStamp + c.record);
+}
+
 }  // namespace
 }  // namespace zor::test

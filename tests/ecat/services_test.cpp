@@ -16,6 +16,7 @@
 #include <string>
 
 #include "card_fixture.h"
+#include "channel/card.h"
 #include "channel/lock.h"
 #include "ecat_network.h"
 #include "export_sweep.h"
@@ -195,9 +196,12 @@ TEST_F(EcatServicesTest, SharedMemoryBothWays) {
   uint8_t back[5] = {};
   ASSERT_EQ(ZOR_GetEcatShm(0, 0x101, 4, back), 0u);
   EXPECT_EQ(std::vector<uint8_t>(back, back + 4), (std::vector<uint8_t>{2, 3, 4, 5}));
-  // An upload that ends early fails.
+  // An upload that ends early fails and leaves the buffer as it was.
   ScriptArmUpload(0x208, 0, {}, {7, 7});
   EXPECT_EQ(ZOR_GetEcatShm(0, 0x101, 4, back), Rtn(0xF012, ERR_ARM_UPLOAD));
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 5), (std::vector<uint8_t>{2, 3, 4, 5, 0}));
+  EXPECT_EQ(ArmRequests().back().words(), (std::vector<uint32_t>{0, 0x101, 4}));
+  EXPECT_EQ(ArmRequests().back().bulkLength, 4u);
 }
 
 TEST_F(EcatServicesTest, StatusAreaReadsWhileTheMailboxIsHeld) {
@@ -219,6 +223,18 @@ TEST_F(EcatServicesTest, StatusAreaReadsWhileTheMailboxIsHeld) {
   holder.join();
   EXPECT_EQ(sts, 6u);
   EXPECT_EQ(err, 0x77u);
+}
+
+// The read pattern of the status area: the value is copied out also when
+// the read fails (a closed card gives zeros), on both masters.
+TEST_F(EcatServicesTest, StatusAreaReadsCopyOutAlsoWhenTheyFail) {
+  zor::CardStateResetForTest();
+  uint32_t v[4] = {9, 9, 9, 9};
+  EXPECT_EQ(ZOR_GetEcatMasterStsEx(0, &v[0]), Rtn(0x1020, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_GetEcatErrCodeEx(0, &v[1]), Rtn(0x1021, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_H_GetEcatMasterStsEx(0, &v[2]), Rtn(0x1820, ERR_CARD_NOT_OPEN));
+  EXPECT_EQ(ZOR_H_GetEcatErrCodeEx(0, &v[3]), Rtn(0x1821, ERR_CARD_NOT_OPEN));
+  EXPECT_THAT(v, ::testing::Each(0u));
 }
 
 class EcatFileTest : public EcatServicesTest {

@@ -116,9 +116,13 @@ TEST_F(EcatObjectsTest, PdoBitFieldsAreReadFromTheirByteAndMovedDown) {
   EXPECT_EQ(v, 0b101);
   EXPECT_EQ(ImageRequests(), (Requests{Words(0x170).u16(3).u16(1).u16(0)}));
 
+  // Four bits from bit 5 cross into the next byte: refused after the read,
+  // the byte as it came.
   ClearRecords();
+  ImageAnswer({0xB7});
   EXPECT_EQ(ZOR_GetEcatSlavePdoData(0, 0, 0x60FE, 0, &v), Rtn(0x1104, ERR_PDO_BIT_SPAN));
-  EXPECT_TRUE(ImageRequests().empty());
+  EXPECT_EQ(ImageRequests(), (Requests{Words(0x170).u16(3).u16(1).u16(0)}));
+  EXPECT_EQ(v, 0xB7);
 
   // Whole bytes stand as read; an input entry without a place hides nothing.
   ImageAnswer({0x34, 0x12});

@@ -132,6 +132,11 @@ TEST_F(HEcatServicesTest, RecordsRegistersSharedMemoryAndSdo) {
   uint8_t back[3] = {};
   ASSERT_EQ(ZOR_H_GetEcatShm(0, 0x41, 2, back), 0u);
   EXPECT_THAT(back, ElementsAre(2, 3, 0));
+  // An upload that ends early fails and leaves the buffer as it was.
+  ScriptArmUpload(0x408, 0, {}, {7});
+  EXPECT_EQ(ZOR_H_GetEcatShm(0, 0x41, 2, back), Rtn(0xF032, ERR_ARM_UPLOAD));
+  EXPECT_THAT(back, ElementsAre(2, 3, 0));
+  EXPECT_EQ(ArmRequests().back().words(), (std::vector<uint32_t>{0, 0x41, 2}));
 
   // An aborted transfer: the card's status returned, its size and abort code written.
   ScriptArmUpload(0x430, 0x0E, {0, 0, 0, 0, 3, 0x06020000}, {});

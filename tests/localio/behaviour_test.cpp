@@ -326,5 +326,29 @@ TEST_F(LocalBehaviour, TracesShowWhatWasRead) {
                 "ZOR_GetLocalCaptRepeatPos(cardIndex=0,encIndex=0,startNo=5,count=2,&pCaptPosArray);rtn = 0x0\n\n"}));
 }
 
+// The first count values of the array, whatever the result: those of the
+// pieces read and what the caller had there.
+TEST_F(LocalBehaviour, RepeatCaptureLinesShowTheArrayAfterAFailure) {
+  TraceSession trace;
+  TraceMonitor& monitor = trace.monitor;
+  ZOR_HookGetApiGroup(6, 1);
+  ServeCaptures(Sim(), 100, 1, /*failAtPiece=*/1);
+  std::vector<int32_t> caps(45, 7);
+  EXPECT_EQ(ZOR_GetLocalCaptRepeatPos(0, 0, 0, 45, caps.data()), 0x23060077u);  // pieces of 40 and 5
+  EXPECT_EQ(ZOR_GetLocalCaptRepeatPos(0, 0, 99, 2, caps.data()), 0x23060041u);
+  std::string piece = "ERROR  [2024-3-7]9:5:2:45  ";
+  for (int k = 0; k < 45; ++k) {
+    piece += "pCaptPosArray[" + std::to_string(k) + "] = " + std::to_string(k < 40 ? 1000 + k : 7) + ";\n";
+  }
+  monitor.Drain();
+  EXPECT_EQ(monitor.Texts(),
+            (std::vector<std::string>{
+                piece + "ZOR_GetLocalCaptRepeatPos(cardIndex=0,encIndex=0,startNo=0,count=45,&pCaptPosArray);"
+                        "rtn = 0x77\n\n",
+                "ERROR  [2024-3-7]9:5:2:45  pCaptPosArray[0] = 1000;\npCaptPosArray[1] = 1001;\n"
+                "ZOR_GetLocalCaptRepeatPos(cardIndex=0,encIndex=0,startNo=99,count=2,&pCaptPosArray);"
+                "rtn = 0x41\n\n"}));
+}
+
 }  // namespace
 }  // namespace zor::test

@@ -170,12 +170,15 @@ TEST_F(TraceTest, CallTextConversionsGetTheirCTypes) {
   ZOR_HookPipeConfig(1);
   // Each argument is converted to the type its conversion names: %ld a long
   // from an int32_t, %lu an unsigned long, %hhu an unsigned char, %d of a u32
-  // its bits as int, %lf a double from a float.
+  // its bits as int, %lf a double from a float.  %ld is the original host's
+  // 32-bit long: a u32 shows as its signed value.
   TraceRecord(kTraceAlways, 0x12345678, {},
-              "ZOR_C(a=%ld,b=%lu,c=%hhu,d=%d,e=%lf,f=%u,g=%s,h=%lld,i=%x,%%);rtn = 0x%X\n\n", int32_t{-7},
-              uint32_t{4000000000u}, 300, uint32_t{0xFFFFFFFFu}, 0.5f, int16_t{-1}, "all", int64_t{-1}, 255);
+              "ZOR_C(a=%ld,b=%lu,c=%hhu,d=%d,e=%lf,f=%u,g=%s,h=%lld,i=%x,j=%ld,k=%ld,%%);rtn = 0x%X\n\n", int32_t{-7},
+              uint32_t{4000000000u}, 300, uint32_t{0xFFFFFFFFu}, 0.5f, int16_t{-1}, "all", int64_t{-1}, 255,
+              uint32_t{0xFFFFFFFFu}, uint32_t{0x80000000u});
   EXPECT_EQ(monitor.TakeOne(), std::string("ERROR  ") + kTraceStamp +
-                        "ZOR_C(a=-7,b=4000000000,c=44,d=-1,e=0.500000,f=4294967295,g=all,h=-1,i=ff,%);rtn = 0x5678\n\n");
+                        "ZOR_C(a=-7,b=4000000000,c=44,d=-1,e=0.500000,f=4294967295,g=all,h=-1,i=ff,j=-1,"
+                        "k=-2147483648,%);rtn = 0x5678\n\n");
 }
 
 TEST_F(TraceTest, HookOffTouchesNoSocket) {
