@@ -76,7 +76,7 @@ Source& Generated() {
       text += "  int i, n, b, a[8];\n  double x, y, v[8];\n  TTrapPrm t;\n";
       src.lines += 4;
       for (int k = 0; k < kBlocksPerFunction; ++k) {
-        const std::string label = "L" + std::to_string(k / kBlocksPerLabel);
+        const std::string label = 'L' + std::to_string(k / kBlocksPerLabel);
         if (k % kBlocksPerLabel == 0) {
           text += label + ": i = 0;\n";
           ++src.lines;

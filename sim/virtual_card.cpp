@@ -25,6 +25,9 @@ using namespace bar0::arm;
 constexpr auto kPollSleep = std::chrono::microseconds(20);
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
 
+// HoldBlocks keeps a transfer between its blocks.
+bool Holding(const std::atomic<int>& fault) { return fault == static_cast<int>(ArmFault::HoldBlocks); }
+
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error("virtual card: " + what + ": " + std::strerror(errno));
 }
@@ -319,11 +322,16 @@ void VirtualCard::ArmLoop() {
   } while (Poll(1));
 }
 
+// The host's reset (a zero command) ends whatever exchange the card waits in.
+bool VirtualCard::ArmResetSeen() const { return Read32(kCommand) == 0; }
+
+// False when the host reset the mailbox meanwhile: the exchange is dropped.
 bool VirtualCard::WaitArm(const std::function<bool()>& done) {
-  while (!done()) {
+  while (!ArmResetSeen()) {
+    if (done()) return true;
     if (!Poll(1)) return false;
   }
-  return true;
+  return false;
 }
 
 ArmHandler VirtualCard::ArmHandlerFor(uint32_t command, bool* upload) const {
@@ -352,7 +360,7 @@ bool VirtualCard::ArmProgress() {
   for (;;) {
     switch (static_cast<ArmFault>(armFault_.load())) {
       case ArmFault::Hold:
-        if (!Poll(1)) return false;
+        if (ArmResetSeen() || !Poll(1)) return false;
         continue;
       case ArmFault::EndExchange: Write32(kCardState, kCardEnds); return false;
       case ArmFault::StrayStatus: Write32(kStatus, 11); return false;
@@ -442,8 +450,10 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     if (handshake == kPost) break;
     if (!WaitArm([&] {
           handshake = Read32(kHandshake);
-          return handshake == kPostMore || handshake == kPost;
+          return (handshake == kPostMore || handshake == kPost) && !Holding(armFault_);
         })) {
+      req.dropped = true;
+      Record(req);
       return;
     }
   }
@@ -485,7 +495,7 @@ void VirtualCard::ServeArmUpload(ArmRequest& req) {
     sent += len;
     first = false;
     Write32(kStatus, sent < answer.upload.size() ? kStsBlock : kStsLastBlock);
-    if (!WaitArm([&] { return Read32(kStatus) == kStsIdle; })) return;
+    if (!WaitArm([&] { return Read32(kStatus) == kStsIdle && !Holding(armFault_); })) return;
   }
   Write32(kStatus, kStsDone);
 }

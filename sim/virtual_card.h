@@ -89,6 +89,7 @@ struct ArmRequest {
   bool upload = false;
   std::vector<uint8_t> bulk;        // download data as received
   std::vector<ArmBlock> blocks;
+  bool dropped = false;             // a download that the host's reset ended half way
   std::vector<uint32_t> words() const;  // the first wordCount data words
 };
 struct ArmAnswer {
@@ -110,6 +111,7 @@ enum class ArmFault {
   StrayHandshake,      // after the last download block: handshake 7
   UploadBadChecksum,   // first upload block with a checksum off by one
   UploadBlockTooLong,  // first upload block with a length field of 600
+  HoldBlocks,          // after a transfer's first block, take or send no more until cleared
 };
 
 class VirtualCard {
@@ -172,6 +174,7 @@ class VirtualCard {
   void ServeArmDownload(ArmRequest& req, uint32_t handshake);
   void ServeArmUpload(ArmRequest& req);
   bool ArmProgress();
+  bool ArmResetSeen() const;
   bool WaitArm(const std::function<bool()>& done);
   void WriteArmAnswer(const ArmRequest& req, const ArmAnswer& answer);
   void FillCanary();

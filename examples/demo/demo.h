@@ -23,9 +23,10 @@ class DemoModels;
 
 class Demo {
  public:
-  // Prints "what -> result" and, for a failure, the identifier and reason,
-  // with "as expected" when the call was meant to fail so.  An unexpected
-  // result makes the demo exit with 1.
+  // Prints "what -> result" and, for a failure, the identifier and the
+  // reason with its name (docs/result-codes.md), with "as expected" when the
+  // call was meant to fail so.  An unexpected result makes the demo exit
+  // with 1.
   ApiRtn Call(const char* what, ApiRtn rtn, ApiRtn expected = 0);
   ApiRtn Call(const std::string& what, ApiRtn rtn, ApiRtn expected = 0) { return Call(what.c_str(), rtn, expected); }
   // The card's stand-ins when the demo serves its own virtual card, else null.

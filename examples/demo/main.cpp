@@ -1,5 +1,6 @@
 // With $ZOR_DEVICE_DIR unset the demo serves a virtual card of its own in a
-// temporary folder; with it set it uses the cards found there.
+// temporary folder; with it set it uses the cards found there.  Without a
+// card it fails, naming the directory it searched.
 //
 //   demo            run the sections
 //   demo --trace    the same with tracing on (every group), for a running
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 #include <algorithm>
+#include <iterator>
 
 #include "demo.h"
 #include "demo_models.h"
+#include "reason_names.h"
 #include "virtual_card.h"
 #include "zor/zor.h"
 
@@ -37,6 +40,14 @@ void CardSection(Demo& demo, int16_t card) {
 }
 const DemoSection kCards(10, "card", CardSection);
 
+// The names the headers give a reason ("" for one they do not name).
+const char* ReasonNames(uint32_t reason) {
+  const ReasonName* end = std::end(kReasonNames);
+  const ReasonName* at = std::lower_bound(std::begin(kReasonNames), end, reason,
+                                          [](const ReasonName& r, uint32_t value) { return r.value < value; });
+  return at != end && at->value == reason ? at->names : "";
+}
+
 }  // namespace
 
 DemoSection::DemoSection(int order, const char* name, DemoSectionFn fn) { Sections().push_back({order, name, fn}); }
@@ -45,8 +56,9 @@ ApiRtn Demo::Call(const char* what, ApiRtn rtn, ApiRtn expected) {
   if (rtn == 0) {
     std::printf("  %-48s -> 0x%08X\n", what, rtn);
   } else {
-    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X)%s\n", what, rtn, rtn >> 16, rtn & 0xFFFFu,
-                rtn == expected ? ", as expected" : "");
+    const char* names = ReasonNames(rtn & 0xFFFFu);
+    std::printf("  %-48s -> 0x%08X (function 0x%04X, reason 0x%04X%s%s)%s\n", what, rtn, rtn >> 16, rtn & 0xFFFFu,
+                *names ? " " : "", names, rtn == expected ? ", as expected" : "");
   }
   if (rtn != expected) {
     failed = true;
@@ -91,6 +103,7 @@ int main(int argc, char** argv) {
   } else {
     std::printf("using the cards in %s\n", dir);
   }
+  const std::string searched = std::getenv("ZOR_DEVICE_DIR");
 
   uint16_t count = 0;
   uint16_t numbers[CARD_NUM_MAX] = {};
@@ -122,10 +135,14 @@ int main(int argc, char** argv) {
   for (int16_t card : open) {
     demo.Call(Text("ZOR_CloseCard(%d)", card), ZOR_CloseCard(card));
   }
-  if (count == 0) std::printf("no card found\n");
   if (trace) {
     for (int16_t group = 1; group <= 19; ++group) ZOR_HookGetApiGroup(group, 0);
     ZOR_HookPipeConfig(0);
+  }
+  // A mistyped directory or a virtual card that never started must not pass.
+  if (count == 0) {
+    std::fprintf(stderr, "demo: no card found in %s\n", searched.c_str());
+    return 1;
   }
   std::printf(demo.failed ? "demo: some calls did not give what was expected\n" : "demo: done\n");
   return demo.failed ? 1 : 0;

@@ -18,11 +18,13 @@ int32_t PvtTableBegin(int16_t card, uint16_t tableId, uint32_t count) {
   return dsp::DspBody<pvt_rows::kPvtTableBegin>(card, tableId, count);
 }
 
-// count entries in frames of kPvtFrameEntries; the caller has checked the
-// card and holds the DspCmd mutex.  The first failing frame ends it (the
-// earlier frames stay with the card).
+// count entries in frames of kPvtFrameEntries, under one hold of the DspCmd
+// mutex; the caller has checked the card.  The first failing frame ends it
+// (the earlier frames stay with the card).
 int32_t PvtTableSend(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T,
                      const double* c3, const double* c2, const double* c1) {
+  CardLockGuard lock(card, CardMutexSlot::DspCmd);
+  if (lock.code() != 0) return lock.code();
   return dsp::ForEachChunk(count, kPvtFrameEntries, [&](const dsp::Chunk& c) {
     const auto k = static_cast<size_t>(c.start);
     return dsp::DspBody<pvt_rows::kPvtTableFrame>(card, tableId, static_cast<uint16_t>(c.n), p + k, T + k, c3 + k,
@@ -40,12 +42,11 @@ int32_t CheckTableCall(int16_t card, int32_t count, std::initializer_list<const 
   return 0;
 }
 
-// A table announced with count entries and its entries sent by send(), all
-// while the mutex is held, so that no other request falls between them.
+// A table announced with count entries, then its entries sent by send().
+// The announcement and each send take the mutex for themselves: other
+// requests may come between them, none between the frames of one send.
 template <class Send>
 int32_t SendTable(int16_t card, uint16_t tableId, int32_t count, const Send& send) {
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   if (const int32_t rc = PvtTableBegin(card, tableId, static_cast<uint32_t>(count)); rc != 0) return rc;
   return send();
 }

@@ -7,7 +7,8 @@
 namespace zor {
 
 // The table calls: checks, the whole computation, then the announcement and
-// the entries under one hold of the DspCmd mutex.  Raw results.
+// the entries, each entry transfer under one hold of the DspCmd mutex.  Raw
+// results.
 int32_t PvtTablePt(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* T);
 int32_t PvtTablePvt(int16_t card, uint16_t tableId, int32_t count, const double* p, const double* V,
                     const double* T);

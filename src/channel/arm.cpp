@@ -18,6 +18,12 @@ using bar0::kHeartbeat;
 constexpr uint32_t kResetBytes = 604;
 constexpr uint32_t kWaitLimitMs = 60000;
 constexpr int kStrayLimit = 4;
+// The recovery of a mailbox left mid-exchange takes a few seconds at most:
+// the card gets a moment to end an exchange it still serves, then it must
+// settle after the reset within a limit of its own.
+constexpr uint32_t kEndGraceMs = 1000;
+constexpr uint32_t kSettleLimitMs = 2000;
+constexpr uint32_t kSettleBeats = 2;  // heartbeat steps after which the card has looked at the reset
 
 // Inner results of the waits.
 constexpr int32_t kStray = -100;     // an unexpected status or handshake, the fourth time
@@ -43,10 +49,13 @@ uint32_t RoundUp4(uint32_t n) { return (n + 3) & ~3u; }
 // Frame bytes 16..95: bulk length to block length.
 const uint8_t* FrameHead(const ArmFifoFrame* f) { return reinterpret_cast<const uint8_t*>(&f->bulkLength); }
 
+void SetArmMark(CardIdx card, MailboxMark mark) { CardSetMailboxMark(card, CardMutexSlot::ArmFifo, mark); }
+
 // Whole fields of the mailbox, 32-bit units through slot 0.
 class ArmIo {
  public:
   explicit ArmIo(CardIdx card) : card_(card) {}
+  CardIdx card() const { return card_; }
   int32_t Read(uint32_t offset, void* p, uint32_t n) const { return Window0Read(card_, offset, p, n); }
   int32_t Write(uint32_t offset, const void* p, uint32_t n) const { return Window0Write(card_, offset, p, n); }
   uint32_t Get(uint32_t offset) const {
@@ -68,7 +77,7 @@ class ArmIo {
 // once per elapsed whole second; tick differences are taken modulo 2^32.
 class ArmWatch {
  public:
-  explicit ArmWatch(const ArmIo& io) : io_(io) {
+  explicit ArmWatch(const ArmIo& io, uint32_t limitMs = kWaitLimitMs) : io_(io), limitMs_(limitMs) {
     io_.Read(kHeartbeat, &heartbeat_, 4);
     start_ = platform::TickCount();
   }
@@ -83,11 +92,12 @@ class ArmWatch {
         heartbeat_ = now;
       }
     }
-    return elapsed > kWaitLimitMs ? kTimedOut : 0;
+    return elapsed > limitMs_ ? kTimedOut : 0;
   }
 
  private:
   const ArmIo& io_;
+  uint32_t limitMs_;
   uint32_t heartbeat_ = 0;
   uint32_t start_ = 0;
   uint32_t lastSecond_ = 0;
@@ -120,10 +130,14 @@ int32_t ArmFifoWait(const ArmIo& io, ArmFifoFrame* f) {
   }
 }
 
-// Bulk download from the host buffer in blocks of at most 512 bytes.
+// Bulk download from the host buffer in blocks of at most 512 bytes.  Until
+// the last block is posted the card waits for the host, and the mark says so
+// to a next holder should this one not get there.
 int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
   uint32_t remaining = f->bulkLength;
   const uint8_t* src = f->hostBuffer;
+  const bool blocks = remaining > kBlockMax;
+  if (blocks) SetArmMark(io.card(), MailboxMark::InTransfer);
   {
     ArmWatch watch(io);
     for (;;) {
@@ -154,6 +168,7 @@ int32_t ArmFifoSendBlocks(const ArmIo& io, ArmFifoFrame* f) {
       if (f->cardState == kCardEnds) break;
     }
   }
+  if (blocks) SetArmMark(io.card(), MailboxMark::InFlight);
   ArmWatch watch(io);
   int stray = 0;
   for (;;) {
@@ -230,45 +245,65 @@ bool CardMayBeBusy(int32_t inner) {
   return inner == kTimedOut || inner == kStray || inner == kTooLong || inner == kBadChecksum;
 }
 
-// Brings the mailbox back to idle after an exchange that did not end whole
-// (marked by its holder, or a holder that died): waits for the card to end
-// it, acknowledging upload blocks (dropped) and a download's acceptance on
-// the way, then the reset.  A late answer is thus consumed here and never
-// read as the answer to the next request.  An exchange whose request never
-// reached the card (no posting, no command in the mailbox) needs the reset
-// alone.
-int32_t ArmRecover(const ArmIo& io, MailboxMark mark) {
-  ArmWatch watch(io);
-  int stray = 0;
-  while (mark == MailboxMark::InFlight && io.Get(kCommand) != 0) {
+// A mailbox left mid-exchange, by a holder that died or gave up, is ended by
+// the reset (the card drops what it has of the exchange, card_protocol.h),
+// so that a late answer is never read as the answer to the next request.
+
+// An exchange the card is still serving gets a moment to end: a download it
+// accepted is acknowledged, so that it goes on to its answer; the answer is
+// then cleared with the reset.  A transfer (an upload block waiting, or a
+// download the card waits to go on with) is not waited for: the reset cuts
+// it, however much of it is left.
+void ArmAwaitEnd(const ArmIo& io) {
+  ArmWatch watch(io, kEndGraceMs);
+  while (io.Get(kCommand) != 0 && io.Get(kCardState) != kCardEnds) {
     const uint32_t status = io.Get(kStatus);
-    if (io.Get(kCardState) == kCardEnds) break;
-    if (status == kStsBlock || status == kStsLastBlock || status == kStsAccepted) {
-      io.Put(kStatus, kStsIdle);  // the card goes on to its next block or its answer
-    } else if (status == kStsDone || status == kStsBadChecksum || status == kStsFailed ||
-               status == kStsUploadFailed) {
-      break;
-    } else if (!ArmStatusPending(status) && ++stray >= kStrayLimit) {
-      break;  // a status of no exchange: nothing the card still serves
+    if (status == kStsAccepted) {
+      io.Put(kStatus, kStsIdle);
+    } else if (!ArmStatusPending(status)) {
+      return;  // ended, an upload block, or a status of no exchange
     }
-    if (const int32_t rc = watch.Check(); rc != 0) return rc;
+    if (watch.Check() != 0) return;
   }
-  io.Zero(kHandshake, kResetBytes);
-  return 0;
 }
 
+// The reset, again for as long as the card writes to the mailbox after it,
+// until the card has gone round its loop since (the heartbeat moved) and
+// left the mailbox as the reset left it.  The heartbeat is read before the
+// mailbox, so that whatever the card wrote before that step is seen.
+int32_t ArmResetSettled(const ArmIo& io) {
+  ArmWatch watch(io, kSettleLimitMs);
+  for (;;) {
+    io.Zero(kHandshake, kResetBytes);
+    const uint32_t beat = io.Get(kHeartbeat);
+    for (;;) {
+      if (const int32_t rc = watch.Check(); rc != 0) return rc;
+      const bool looked = io.Get(kHeartbeat) - beat >= kSettleBeats;
+      if (io.Get(kHandshake) != 0 || io.Get(kStatus) != kStsIdle || io.Get(kCommand) != 0) break;
+      if (looked) return 0;
+    }
+  }
+}
+
+// The mark stays until the card has settled: the next holder resets again.
 int32_t ArmSettle(CardIdx card, const ArmIo& io) {
   const MailboxMark mark = CardMailboxMark(card, CardMutexSlot::ArmFifo);
   if (mark == MailboxMark::Clean) return 0;
-  if (const int32_t rc = ArmRecover(io, mark); rc != 0) return rc;
-  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, MailboxMark::Clean);
+  if (mark == MailboxMark::TakenOver) {
+    io.Zero(kHandshake, kResetBytes);  // its holder died before it posted anything
+  } else {
+    if (mark == MailboxMark::InFlight) ArmAwaitEnd(io);
+    if (const int32_t rc = ArmResetSettled(io); rc != 0) return rc;
+  }
+  SetArmMark(card, MailboxMark::Clean);
   return 0;
 }
 
 // The end of an exchange that reached the card: the mark for the next
-// holder, then the result.
+// holder (as the exchange set it while the card may still be in it), then
+// the result.
 int32_t ArmEnd(CardIdx card, int32_t inner) {
-  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, CardMayBeBusy(inner) ? MailboxMark::InFlight : MailboxMark::Clean);
+  if (!CardMayBeBusy(inner)) SetArmMark(card, MailboxMark::Clean);
   return inner == 0 ? 0 : ArmCode(inner);
 }
 
@@ -282,7 +317,7 @@ int32_t ArmBegin(CardIdx card, ArmFifoFrame* frame) {
   if (frame->bulkLength > 0 && frame->hostBuffer == nullptr) return ERR_NULL_ARG;
   const ArmIo io(card);
   if (const int32_t rc = ArmSettle(card, io); rc != 0) return ArmCode(rc);
-  CardSetMailboxMark(card, CardMutexSlot::ArmFifo, MailboxMark::InFlight);
+  SetArmMark(card, MailboxMark::InFlight);
   io.Zero(kHandshake, 12);
   io.Zero(kBulkLength, kHeadBytes);
   io.Put(kBulkLength, frame->bulkLength);
@@ -346,8 +381,8 @@ int32_t ArmFifoSendUpload(CardIdx card, ArmFifoFrame* frame, uint32_t* received)
 
 int32_t ArmFifoReset(CardIdx card) {
   if (const int32_t rc = CardCheckOpen(card); rc != 0) return rc;
-  // A mailbox left in an exchange is first let finish: zeros alone would
-  // read to the card as the acknowledgement of a pending upload block.
+  // A mailbox left mid-exchange is settled first: zeros alone do not tell
+  // whether the card has let go of it.
   if (const int32_t rc = ArmSettle(card, ArmIo(card)); rc != 0) return ArmCode(rc);
   const uint8_t zeros[kResetBytes] = {};
   return Window0Write(card, kHandshake, zeros, kResetBytes) < 0 ? ERR_CARD_WRITE : 0;

@@ -47,6 +47,12 @@ constexpr bool ArmStatusPending(uint32_t s) { return s == 0 || s == 1 || s == 6 
 // Card state 3: the card ends the exchange.
 inline constexpr uint32_t kCardEnds = 3;
 
+// The host's reset: the mailbox zeroed from the handshake on (command 0 is no
+// command).  Until the card has written an exchange's end status, a zero
+// command ends the exchange: the card drops what it has of it (a half-done
+// download, the rest of an upload, an answer still to come), writes nothing
+// more of it and waits for a new posting.
+
 // Checksum of a posting: 80 plus the byte sum of the head (bulk length ..
 // block length) and of the block.
 constexpr uint32_t Checksum(const uint8_t* head, uint32_t headBytes, const uint8_t* block = nullptr,

@@ -38,6 +38,33 @@ platform::NamedMutex* SlotMutex(CardIdx card, CardMutexSlot slot) {
   return g_cardMutexes[card][static_cast<int>(slot)];
 }
 
+// Per thread, card and slot: how deep the thread holds the mutex, and how
+// it left it the last time it let go.
+struct Turn {
+  int depth = 0;
+  bool released = false;
+  uint32_t takenAtRelease = 0;
+  uint32_t unanswered = 0;  // waiters that did not take a turn in time
+};
+thread_local Turn t_turns[CARD_NUM_MAX][kSlots];
+
+// How long a waiter is given to take its turn: a woken thread runs within
+// far less, also on a busy machine.  One that does not (it died waiting)
+// stays counted, and this thread does not wait for that count again.
+constexpr uint32_t kTurnWaitUs = 10000;
+
+// A thread that takes the mutex again before anybody else has had it, while
+// others wait, lets one of them go first.  A waiter woken by the release
+// would otherwise find the mutex taken again, and a caller sending request
+// after request (a program download) would keep it for as long by chance.
+void AwaitTurn(platform::NamedMutex* m, Turn& t) {
+  if (t.depth > 0 || !t.released) return;
+  const uint32_t waiting = platform::NamedMutexWaiters(m);
+  if (waiting < t.unanswered) t.unanswered = waiting;
+  if (waiting <= t.unanswered || platform::NamedMutexTaken(m) != t.takenAtRelease) return;
+  if (!platform::NamedMutexAwaitTaken(m, t.takenAtRelease, kTurnWaitUs)) t.unanswered = waiting;
+}
+
 }  // namespace
 
 int32_t CardMutexOpen(CardIdx card) {
@@ -71,8 +98,12 @@ constexpr bool KeepsCloseOut(CardMutexSlot slot) {
 
 int32_t CardLock(CardIdx card, CardMutexSlot slot) {
   platform::NamedMutex* m = SlotMutex(card, slot);
+  if (m == nullptr) return kSlotInfo[static_cast<int>(slot)].lockCode;
+  Turn& turn = t_turns[card][static_cast<int>(slot)];
+  AwaitTurn(m, turn);
   bool tookOver = false;
   if (!platform::NamedMutexLock(m, &tookOver)) return kSlotInfo[static_cast<int>(slot)].lockCode;
+  ++turn.depth;
   if (tookOver && platform::NamedMutexMark(m) == static_cast<uint32_t>(MailboxMark::Clean)) {
     platform::NamedMutexSetMark(m, static_cast<uint32_t>(MailboxMark::TakenOver));
   }
@@ -81,7 +112,15 @@ int32_t CardLock(CardIdx card, CardMutexSlot slot) {
 }
 
 int32_t CardUnlock(CardIdx card, CardMutexSlot slot) {
-  if (!platform::NamedMutexUnlock(SlotMutex(card, slot))) return kSlotInfo[static_cast<int>(slot)].unlockCode;
+  platform::NamedMutex* m = SlotMutex(card, slot);
+  // Read before the release: a taker right after it counts as another's turn.
+  const uint32_t taken = platform::NamedMutexTaken(m);
+  if (!platform::NamedMutexUnlock(m)) return kSlotInfo[static_cast<int>(slot)].unlockCode;
+  Turn& turn = t_turns[card][static_cast<int>(slot)];
+  if (--turn.depth == 0) {
+    turn.released = true;
+    turn.takenAtRelease = taken;
+  }
   if (KeepsCloseOut(slot)) CardCloseLockHeld(card, -1);
   return 0;
 }

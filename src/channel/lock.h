@@ -30,8 +30,9 @@ int32_t CardUnlock(CardIdx card, CardMutexSlot slot);
 // kept with the mutex for every process; read and set while holding it.
 // Clean: the last exchange ended whole.  InFlight: a request was posted and
 // its exchange did not end whole (an error, a time-out, or a holder that
-// died).  TakenOver: the holder died before it posted anything.
-enum class MailboxMark : uint32_t { Clean = 0, InFlight = 1, TakenOver = 2 };
+// died).  TakenOver: the holder died before it posted anything.  InTransfer:
+// as InFlight, in the middle of a download that the card waits to go on with.
+enum class MailboxMark : uint32_t { Clean = 0, InFlight = 1, TakenOver = 2, InTransfer = 3 };
 MailboxMark CardMailboxMark(CardIdx card, CardMutexSlot slot);
 void CardSetMailboxMark(CardIdx card, CardMutexSlot slot, MailboxMark mark);
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "channel/lock.h"
 #include "crd/crd_rows.h"
 #include "request/dsp.h"
 
@@ -278,9 +277,6 @@ int32_t EndData(int16_t card, uint16_t crdNo, uint16_t* pIsFinished) {
   if (const int32_t rc = CheckSetUp(card, crdNo); rc != 0) return rc;
   CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;
   constexpr int kPerCall = 20;
-  // The records of one call go to the card in one exchange.
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   for (int sent = 0;;) {
     if (CrdPlanFreeSlots(ctx) == ctx.capacity) {
       *pIsFinished = 1;
@@ -316,9 +312,6 @@ int32_t ClrData(int16_t card, uint16_t crdNo) {
 
 int32_t ClrError(int16_t card, uint16_t crdNo) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  // The start position read belongs to the same exchange as the clear.
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   if (const int32_t rc = dsp::DspBody<crd_rows::kClrError>(card, crdNo); rc != 0) return rc;
   if (crdNo < kCrdPerCard) {
     CrdPlanCtx& ctx = CrdSystemOf(card, crdNo).ctx;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "axis/axis.h"
-#include "channel/lock.h"
 #include "crd/build.h"
 #include "crd/crd.h"
 
@@ -252,9 +251,6 @@ int32_t SetTimeDO(int16_t card, uint16_t crdNo, uint32_t waitTime, uint16_t doNO
 int32_t PTPMove(int16_t card, uint16_t crdNo, uint16_t axNo, double tgtPos, double tgtVel, double acc, int16_t mvType,
                 int16_t waitFlag, int32_t userID) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
-  // The segment depends on the limits just read: one exchange with the card.
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   TMtPara mt{};
   if (const int32_t rc = AxGetMaxMtPara(card, axNo, &mt); rc != 0) return rc;
   if (!(0 < tgtVel && tgtVel <= mt.maxVel)) return ERR_VEL_RANGE;

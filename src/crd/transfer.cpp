@@ -1,6 +1,6 @@
-// The window drains to the card oldest first, one record per request; the
-// card's answer tells how much room it has left.
-#include "channel/lock.h"
+// The window drains to the card oldest first, one record per request, each
+// taking the card's DspCmd mutex for itself; the card's answer tells how
+// much room it has left.
 #include "crd/crd.h"
 #include "crd/crd_rows.h"
 
@@ -35,9 +35,6 @@ int32_t CrdSendBefore(int16_t card, uint16_t no, CrdSys3 s, CrdCallMark* mark) {
   CrdPlanCtx& ctx = s.ctx;
   CrdSysParams& sys = s.sys;
   if (!ctx.setUp) return ERR_CRD_NOT_SETUP;
-  // The transfers and the start-position read form one exchange with the card.
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   int32_t free = CrdPlanFreeSlots(ctx);
   if (free <= kCrdReserve) {
     while (free <= kCrdReserve) {
@@ -65,16 +62,12 @@ int32_t CrdSendAfter(int16_t card, uint16_t no, CrdSys3 s, const CrdCallMark& ma
   CrdPlanCtx& ctx = s.ctx;
   int sent = 0;
   int32_t rc = 0;
-  {
-    CardLockGuard lock(card, CardMutexSlot::DspCmd);
-    rc = lock.code();
-    while (rc == 0 && CrdPlanFreeSlots(ctx) <= kCrdReserve) {
-      // An empty window ends the call as it stands.
-      if (sent == kAfterMax || !CrdPlanOldest(ctx)) return ERR_CRD_NO_ROOM;
-      uint32_t space = 0;
-      rc = CrdSendOldest(card, no, ctx, &space);
-      if (rc == 0) ++sent;
-    }
+  while (rc == 0 && CrdPlanFreeSlots(ctx) <= kCrdReserve) {
+    // An empty window ends the call as it stands.
+    if (sent == kAfterMax || !CrdPlanOldest(ctx)) return ERR_CRD_NO_ROOM;
+    uint32_t space = 0;
+    rc = CrdSendOldest(card, no, ctx, &space);
+    if (rc == 0) ++sent;
   }
   if (rc == 0) return 0;
   if (ctx.capacity > kCrdReserve + 1) {

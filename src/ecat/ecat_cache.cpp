@@ -182,8 +182,6 @@ int32_t EcatGetInfo(const EcatMaster& m, int16_t card, TEcatInfo* info) {
 int32_t EcatDownloadInfo(const EcatMaster& m, int16_t card, const TEcatInfo* info) {
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (info == nullptr) return ERR_NULL_ARG;
-  CardLockGuard lock(card, DspMutexSlot(m.dsp));
-  if (lock.code() != 0) return lock.code();
   const TEcatMasterInfo& mi = info->masterInfo;
   // Counts were bounded by the fill; a record handed in from elsewhere is bounded here.
   const auto upto = [](int16_t n, int max) { return std::clamp<int>(n, 0, max); };

@@ -41,8 +41,8 @@ int32_t EcatGetSlaveEcfg(const EcatMaster& m, int16_t card, uint16_t slave, TEca
 int32_t EcatGetInfo(const EcatMaster& m, int16_t card, TEcatInfo* info);
 // Sends the records of *info to the motion processor in the order axis
 // records, DIO, AIO, register modules, extension records (the record words in
-// the card's order); the first nonzero status ends it.  Holds the master's
-// Dsp mailbox throughout.
+// the card's order); the first nonzero status ends it.  Each record takes the
+// master's Dsp mailbox for itself.
 int32_t EcatDownloadInfo(const EcatMaster& m, int16_t card, const TEcatInfo* info);
 
 // ---- the cache ------------------------------------------------------------------

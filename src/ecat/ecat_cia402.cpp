@@ -121,9 +121,6 @@ struct HomingValues {
 // The homing objects in order; with skipZero the speeds and the acceleration
 // are left out when 0.  The first failure ends the writes with its code.
 int32_t WriteHomingObjects(int16_t card, int16_t channel, const HomingValues& v, bool skipZero) {
-  // One hold of the mailbox for the whole set.
-  CardLockGuard lock(card, CardMutexSlot::ArmFifo);
-  if (lock.code() != 0) return lock.code();
   if (WriteObject(card, channel, 0x6098, 0, static_cast<uint8_t>(v.method)).failed()) return ERR_ECAT_HOME_METHOD_SDO;
   if (!(skipZero && v.highVel == 0) && WriteObject(card, channel, 0x6099, 1, v.highVel).failed())
     return ERR_ECAT_HOME_HIGHVEL_SDO;

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -25,11 +26,21 @@ struct SharedMutex {
   std::atomic<uint32_t> ready;
   std::atomic<uint32_t> mark;  // in what was padding: objects of older builds still fit
   pthread_mutex_t mutex;
+  // Turn keeping, behind the mutex: an object of an older build ends before it.
+  std::atomic<uint32_t> waiting;  // threads blocked in NamedMutexLock
+  std::atomic<uint32_t> taken;    // acquisitions, modulo 2^32
 };
 static_assert(offsetof(SharedMutex, mutex) == 8);
+constexpr size_t kOlderSize = offsetof(SharedMutex, waiting);
 
 // The creator may still be between O_EXCL and the ready flag: wait a little.
 constexpr int kReadyWaitSteps = 2000;  // x 1 ms
+
+uint64_t MonotonicUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+}
 
 void PauseMs() {
   timespec ts{0, 1000000};
@@ -56,7 +67,7 @@ enum class Found { Yes, Absent, Failed };
 
 // O_EXCL makes exactly one process the creator; the others see EEXIST and
 // open its object, waiting for the ready flag.
-Found Create(const std::string& object, SharedMutex** out) {
+Found Create(const std::string& object, SharedMutex** out, bool* counted) {
   int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return errno == EEXIST ? Found::Absent : Found::Failed;
   SharedMutex* shared = nullptr;
@@ -69,6 +80,7 @@ Found Create(const std::string& object, SharedMutex** out) {
   }
   shared->ready.store(kReady, std::memory_order_release);
   *out = shared;
+  *counted = true;
   return Found::Yes;
 }
 
@@ -81,19 +93,21 @@ bool OwnedByUs(int fd, off_t* size) {
   return st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
-Found OpenExisting(const std::string& object, SharedMutex** out) {
+Found OpenExisting(const std::string& object, SharedMutex** out, bool* counted) {
   int fd = shm_open(object.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) return errno == ENOENT ? Found::Absent : Found::Failed;
   SharedMutex* shared = nullptr;
   for (int i = 0; i < kReadyWaitSteps; ++i) {
     off_t size = 0;
     if (!OwnedByUs(fd, &size)) break;
-    if (size >= static_cast<off_t>(sizeof(SharedMutex))) {
+    // A creator sizes the object once, before it sets the ready flag.
+    if (size >= static_cast<off_t>(kOlderSize)) {
       if (!shared) shared = MapShared(fd);
       if (!shared) break;
       if (shared->ready.load(std::memory_order_acquire) == kReady) {
         close(fd);
         *out = shared;
+        *counted = size >= static_cast<off_t>(sizeof(SharedMutex));
         return Found::Yes;
       }
     }
@@ -123,6 +137,7 @@ const char* TestNamespace() {
 
 struct NamedMutex {
   SharedMutex* shared;
+  bool counted;  // the object keeps turns (not one of an older build)
 };
 
 std::string SharedObjectName(const char* name) {
@@ -135,15 +150,16 @@ NamedMutex* NamedMutexOpen(const char* name) {
   if (name == nullptr) return nullptr;
   const std::string object = SharedObjectName(name);
   SharedMutex* shared = nullptr;
+  bool counted = false;
   // Open first, create when absent; losing a creation race means the object
   // appeared meanwhile, so open it on the next round.
   Found found = Found::Absent;
   for (int round = 0; round < 3 && found == Found::Absent; ++round) {
-    found = OpenExisting(object, &shared);
-    if (found == Found::Absent) found = Create(object, &shared);
+    found = OpenExisting(object, &shared, &counted);
+    if (found == Found::Absent) found = Create(object, &shared, &counted);
   }
   if (found != Found::Yes) return nullptr;
-  auto* m = new (std::nothrow) NamedMutex{shared};
+  auto* m = new (std::nothrow) NamedMutex{shared, counted};
   if (m == nullptr) munmap(shared, sizeof(SharedMutex));
   return m;
 }
@@ -157,12 +173,36 @@ void NamedMutexClose(NamedMutex* mutex) {
 bool NamedMutexLock(NamedMutex* mutex, bool* tookOver) {
   if (tookOver) *tookOver = false;
   if (mutex == nullptr) return false;
-  int rc = pthread_mutex_lock(&mutex->shared->mutex);
+  SharedMutex& s = *mutex->shared;
+  int rc = mutex->counted ? pthread_mutex_trylock(&s.mutex) : pthread_mutex_lock(&s.mutex);
+  if (rc == EBUSY) {  // held elsewhere: wait, counted
+    s.waiting.fetch_add(1, std::memory_order_relaxed);
+    rc = pthread_mutex_lock(&s.mutex);
+    s.waiting.fetch_sub(1, std::memory_order_relaxed);
+  }
   if (rc == EOWNERDEAD) {
-    rc = pthread_mutex_consistent(&mutex->shared->mutex);
+    rc = pthread_mutex_consistent(&s.mutex);
     if (tookOver) *tookOver = rc == 0;
   }
+  if (rc == 0 && mutex->counted) s.taken.fetch_add(1, std::memory_order_release);
   return rc == 0;
+}
+
+uint32_t NamedMutexWaiters(const NamedMutex* mutex) {
+  return mutex && mutex->counted ? mutex->shared->waiting.load(std::memory_order_relaxed) : 0;
+}
+
+uint32_t NamedMutexTaken(const NamedMutex* mutex) {
+  return mutex && mutex->counted ? mutex->shared->taken.load(std::memory_order_acquire) : 0;
+}
+
+bool NamedMutexAwaitTaken(const NamedMutex* mutex, uint32_t taken, uint32_t maxWaitUs) {
+  const uint64_t end = MonotonicUs() + maxWaitUs;
+  while (NamedMutexTaken(mutex) == taken) {
+    if (MonotonicUs() >= end) return false;
+    sched_yield();
+  }
+  return true;
 }
 
 uint32_t NamedMutexMark(const NamedMutex* mutex) {

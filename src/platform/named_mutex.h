@@ -8,6 +8,7 @@
 // mutexes nor the trace switches.  Applications leave it unset; any other
 // value is ignored.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace zor::platform {
@@ -24,6 +25,16 @@ void NamedMutexClose(NamedMutex* mutex);  // the object itself stays for other p
 // *tookOver (optional) is set: what the holder guarded may be half done.
 bool NamedMutexLock(NamedMutex* mutex, bool* tookOver = nullptr);
 bool NamedMutexUnlock(NamedMutex* mutex);  // false when the caller does not hold it
+
+// Turns, for callers that take the mutex again and again: the threads of any
+// process waiting for it now, and the number of times it was taken (modulo
+// 2^32).  An object of an older build keeps neither; both read 0 then.  A
+// thread that died while waiting stays counted.
+uint32_t NamedMutexWaiters(const NamedMutex* mutex);
+uint32_t NamedMutexTaken(const NamedMutex* mutex);
+// Yields until the mutex has been taken since NamedMutexTaken gave `taken`,
+// for at most maxWaitUs; true when it was.  Called without holding it.
+bool NamedMutexAwaitTaken(const NamedMutex* mutex, uint32_t taken, uint32_t maxWaitUs);
 
 // A word kept with the mutex for its holders in every process (0 when the
 // object is created), e.g. to tell the next holder that work was left

@@ -1,14 +1,14 @@
 // Program download: the image and its symbol file are read and checked
-// whole before the first request, and sent under one hold of the card's
-// DspCmd mutex, so no other request lands inside a program and nothing is
-// sent of an image that is not whole.
+// whole before the first request, so that nothing is sent of an image that
+// is not whole.  Each request takes the card's DspCmd mutex for itself: none
+// depends on another's answer, and other callers' requests go between them
+// however long the image.
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "channel/card.h"
-#include "channel/lock.h"
 #include "platform/files.h"
 #include "program/program.h"
 #include "program/prog_rows.h"
@@ -28,6 +28,7 @@ constexpr size_t kSymbolBytesMax = 64u << 20;
 constexpr size_t kLookupNameMax = 127;
 
 struct ProgSymbols : CardHostState {
+  std::mutex sending;  // one download to the card at a time from this process
   std::mutex mu;
   bool loaded = false;  // the table belongs to a completed download
   prog::SymbolTable table;
@@ -62,8 +63,6 @@ struct Cursor {
 };
 
 int32_t SendImage(int16_t card, const ProgImage& image) {
-  CardLockGuard lock(card, CardMutexSlot::DspCmd);
-  if (lock.code() != 0) return lock.code();
   if (const int32_t rc = DspBody<kDownloadBegin>(card); rc != 0) return rc;
   for (const ProgImage::Function& f : image.functions) {
     if (const int32_t rc = DspBody<kDownloadFunc>(card, f.funcIdx, f.returnType); rc != 0) return rc;
@@ -144,6 +143,8 @@ int32_t ProgDownload(int16_t card, const char* pFileName) {
   if (pFileName == nullptr) return ERR_NULL_ARG;
   if (std::strlen(pFileName) > script::kMaxCallPath) return ERR_PROG_PATH_LEN;
   ProgSymbols& state = CardHost<ProgSymbols>(card);
+  // Two programs sent at once would mix on the card.
+  std::lock_guard<std::mutex> one(state.sending);
   {
     // Lookups refuse the earlier program from here on.
     std::lock_guard<std::mutex> hold(state.mu);

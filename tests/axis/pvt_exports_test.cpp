@@ -1,5 +1,6 @@
 // The PVT exports against the virtual card: request words, answers, the
-// table transfers in frames under one hold of the mutex, and the trace.
+// table transfers (the announcement, then the frames under one hold of the
+// mutex), and the trace.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "card_fixture.h"
 #include "export_sweep.h"
+#include "intruder.h"
 #include "zor/zor.h"
 
 namespace {
@@ -246,6 +248,22 @@ TEST_F(PvtExports, PercentTableAnnouncesTheCallersCount) {
   EXPECT_EQ(FrameCounts(rs), (std::vector<uint16_t>{12, 12, 12, 12, 10}));
   EXPECT_EQ(ZOR_PvtTablePercent(0, 4, 3, r.data(), r.data(), std::vector<double>{0, 50, 100.5}.data(), 0),
             0x37080472u);
+}
+
+// The announcement and the entries take the mailbox each for itself, and a
+// request of another thread that waits meanwhile comes between them; none
+// comes between the frames of the entries.
+TEST_F(PvtExports, AnotherRequestComesBetweenTheAnnouncementAndTheFrames) {
+  uint32_t cur = 0, loop = 0;
+  Intruder afterBegin(Sim(), 0x1206, {}, [&] { ZOR_PvtGetLoop(0, 1, &cur, &loop); });
+  Intruder inFrames(Sim(), 0x1207, {}, [&] { ZOR_PvtGetLoop(0, 2, &cur, &loop); });
+  const std::vector<double> r = Ramp(40);
+  ASSERT_EQ(ZOR_PvtTablePt(0, 1, 40, r.data(), r.data()), 0u);
+  afterBegin.Join();
+  inFrames.Join();
+  const Requests rs = DspRequests();
+  EXPECT_EQ(Commands(rs), (std::vector<uint16_t>{0x1206, 0x1205, 0x1207, 0x1207, 0x1207, 0x1207, 0x1205}));
+  EXPECT_EQ(rs[1], std::vector<uint16_t>(Words(0x1205).u16(1)));
 }
 
 // A card error in the second frame is the result; the first frame was

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "card_fixture.h"
+#include "skip.h"
 #include "test_paths.h"
 #include "channel/card.h"
 #include "channel/device.h"
@@ -31,7 +32,7 @@ class CardSimProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     std::optional<std::string> built = test::BuiltProgram("zor-cardsim");
-    if (!built) GTEST_SKIP() << "zor-cardsim is not built";
+    if (!built) ZOR_SKIP_LACKING("zor-cardsim is not built");
     cardsim_ = *built;
   }
   void TearDown() override { Stop(); }
@@ -163,7 +164,7 @@ TEST_F(CardSimProcess, AnswersTheOpenVersionsAndClockByItself) {
 // The demo passes against two cards that zor-cardsim serves.
 TEST_F(CardSimProcess, TheDemoPassesAgainstIt) {
   const std::optional<std::string> built = test::BuiltProgram("demo");
-  if (!built) GTEST_SKIP() << "the demo is not built";
+  if (!built) ZOR_SKIP_LACKING("the demo is not built");
   const std::string& demo = *built;
   Start({"--dir", dir_, "--cards", "0,1"});
   const std::string command = "ZOR_DEVICE_DIR='" + dir_ + "' '" + demo + "' > '" + root_ + "/demo.out' 2>&1";

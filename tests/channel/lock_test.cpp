@@ -5,8 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ostream>
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "channel/arm.h"
@@ -136,6 +141,95 @@ TEST_F(CardMutexProcesses, AHolderThatDiedLeavesTheMutexToTheNext) {
   EXPECT_EQ(DspCmdUnlock(3), 0);
   EXPECT_EQ(DspCmdLock(3), 0);
   EXPECT_EQ(DspCmdUnlock(3), 0);
+}
+
+// Card `card`'s DspCmd mutex as the platform sees it, for its count of waiters.
+class SeenMutex {
+ public:
+  explicit SeenMutex(int card) : m_(platform::NamedMutexOpen(("DspCmdMutex" + std::to_string(card)).c_str())) {}
+  ~SeenMutex() { platform::NamedMutexClose(m_); }
+  SeenMutex(const SeenMutex&) = delete;
+  SeenMutex& operator=(const SeenMutex&) = delete;
+  // True once n threads wait for it (within ten seconds).
+  bool AwaitWaiters(uint32_t n) const {
+    for (int i = 0; i < 100000 && platform::NamedMutexWaiters(m_) < n; ++i) usleep(100);
+    return platform::NamedMutexWaiters(m_) == n;
+  }
+
+ private:
+  platform::NamedMutex* m_;
+};
+
+// Takes card's DspCmd mutex on a thread of its own once it is free, and
+// notes when, in the order `order` counts.
+class Waiter {
+ public:
+  Waiter(int16_t card, std::atomic<int>& order)
+      : thread_([this, card, &order] {
+          DspCmdLock(card);
+          at_ = ++order;
+          DspCmdUnlock(card);
+        }) {}
+  int Join() {
+    thread_.join();
+    return at_;
+  }
+
+ private:
+  int at_ = 0;
+  std::thread thread_;
+};
+
+// While this thread holds the mutex another starts to wait (waiters in all
+// then); this thread lets go and takes it again at once: the waiter had it
+// first.
+void ExpectTheWaiterGoesFirst(int16_t card, const SeenMutex& seen, uint32_t waiters) {
+  std::atomic<int> order{0};
+  ASSERT_EQ(DspCmdLock(card), 0);
+  Waiter waiter(card, order);
+  ASSERT_TRUE(seen.AwaitWaiters(waiters));
+  ASSERT_EQ(DspCmdUnlock(card), 0);
+  ASSERT_EQ(DspCmdLock(card), 0);
+  const int mine = ++order;
+  EXPECT_EQ(DspCmdUnlock(card), 0);
+  EXPECT_EQ(waiter.Join(), 1);
+  EXPECT_EQ(mine, 2);
+}
+
+// A thread that takes the mutex again before anybody else had it lets a
+// thread that waits meanwhile go first: a long run of requests does not
+// keep the mailbox by chance.
+TEST(CardMutexes, ATakerAgainLetsAWaiterGoFirst) {
+  SeenMutex seen(1);
+  ExpectTheWaiterGoesFirst(1, seen, 1);
+}
+
+// A waiter that was killed stays counted; it is waited for once, not at
+// every turn, and a live waiter after it still gets its turn.
+TEST(CardMutexes, AWaiterThatDiedIsWaitedForOnce) {
+  SeenMutex seen(2);
+  ASSERT_EQ(DspCmdLock(2), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CardMutexOpen(2);
+    DspCmdLock(2);
+    _exit(0);
+  }
+  ASSERT_TRUE(seen.AwaitWaiters(1));
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(DspCmdUnlock(2), 0);
+
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(DspCmdLock(2), 0);
+    ASSERT_EQ(DspCmdUnlock(2), 0);
+  }
+  // A wait at every turn would take seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+  ExpectTheWaiterGoesFirst(2, seen, 2);  // the dead one still counted
 }
 
 TEST(CardState, AfterLoadEveryChannelFindsTheCardClosed) {

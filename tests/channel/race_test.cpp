@@ -151,7 +151,7 @@ TEST_F(AbandonedArm, TakerOfAKilledHoldersMutexGetsItsOwnAnswer) {
   EXPECT_EQ(next.data[1], 0xB1u);
 }
 
-TEST_F(AbandonedArm, AbandonedUploadIsDrainedBeforeTheNextExchange) {
+TEST_F(AbandonedArm, AbandonedUploadIsEndedBeforeTheNextExchange) {
   std::vector<uint8_t> old(1400, 0x0A);
   std::vector<uint8_t> mine(700);
   for (size_t i = 0; i < mine.size(); ++i) mine[i] = static_cast<uint8_t>(i * 3 + 1);

@@ -4,6 +4,7 @@
 
 #include "crd_card_fixture.h"
 #include "export_sweep.h"
+#include "intruder.h"
 
 namespace zor::test {
 namespace {
@@ -156,6 +157,20 @@ TEST_F(CrdTransferTest, EndDataSendsTwentyACallUntilTheWindowIsEmpty) {
   ASSERT_EQ(ZOR_CrdEndData(card(), 0, &done), 0u);
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(DspRequests().empty());
+}
+
+// Each record takes the mailbox for itself: a request of another thread
+// that waits meanwhile comes between two records of one drain.
+TEST_F(CrdTransferTest, AnotherRequestComesBetweenTheRecordsOfADrain) {
+  SetUpSystem(50);
+  for (int i = 1; i <= 5; ++i) ASSERT_EQ(Line(i, 0, 0, i), 0u);
+  ClearRecords();
+  uint16_t sts = 0, done = 0;
+  Intruder other(Sim(), 0x2030, {0, {100, 0}}, [&] { ZOR_CrdGetStatus(card(), 1, &sts); });
+  ASSERT_EQ(ZOR_CrdEndData(card(), 0, &done), 0u);
+  other.Join();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(DspCommands(), (std::vector<uint16_t>{0x2030, 0x2040, 0x2030, 0x2030, 0x2030, 0x2030}));
 }
 
 TEST_F(CrdTransferTest, EndDataReportsAFullCard) {

@@ -10,6 +10,7 @@
 #include "card_fixture.h"
 #include "ecat/ecat_cache.h"
 #include "ecat_network.h"
+#include "intruder.h"
 #include "zor/zor.h"
 
 namespace zor::test {
@@ -143,6 +144,18 @@ TEST_F(EcatCacheTest, DownloadSendsEveryRecordInTheCardsWordOrder) {
   ScriptDsp(0x102, 0x77);
   EXPECT_EQ(EcatDownloadInfo(kEcatMaster1, card(), info.get()), 0x77);
   EXPECT_EQ(DspRequests().size(), 6u);
+}
+
+// Each record of the download takes the mailbox for itself: a request of
+// another thread that waits meanwhile comes between two records.
+TEST_F(EcatCacheTest, AnotherRequestComesBetweenTheDownloadsRecords) {
+  sim::EcatNetwork net(Sim(), TwoDrives());
+  ASSERT_EQ(EcatGetInfo(kEcatMaster1, card(), info.get()), 0);
+  ClearRecords();
+  Intruder other(Sim(), 0x100, {}, [] { ZOR_CmdListStop(0, 1); });
+  ASSERT_EQ(EcatDownloadInfo(kEcatMaster1, card(), info.get()), 0);
+  other.Join();
+  EXPECT_THAT(DspCommands(), ElementsAre(0x100, 0x2801, 0x100, 0x100, 0x100, 0x100, 0x102, 0x104, 0x106, 0x108));
 }
 
 // The readers that the axis, homing, PDO and coordinate families use.

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -236,6 +238,71 @@ TEST_F(NamedMutexTest, AnObjectOpenToOthersIsNotTaken) {
   ASSERT_EQ(ftruncate(fd, 4096), 0);
   close(fd);
   EXPECT_EQ(NamedMutexOpen(name_.c_str()), nullptr);
+}
+
+// The turn keeping: threads waiting now, and acquisitions so far.
+TEST_F(NamedMutexTest, WaitersAndAcquisitionsAreCounted) {
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(NamedMutexTaken(m), 0u);
+  ASSERT_TRUE(NamedMutexLock(m));
+  EXPECT_EQ(NamedMutexTaken(m), 1u);
+  std::atomic<bool> took{false};
+  std::thread other([&] {
+    took = NamedMutexLock(m);
+    usleep(20000);
+    NamedMutexUnlock(m);
+  });
+  for (int i = 0; i < 10000 && NamedMutexWaiters(m) == 0; ++i) usleep(100);
+  EXPECT_EQ(NamedMutexWaiters(m), 1u);
+  EXPECT_FALSE(NamedMutexAwaitTaken(m, 1, 1000));  // still held here
+  ASSERT_TRUE(NamedMutexUnlock(m));
+  EXPECT_TRUE(NamedMutexAwaitTaken(m, 1, 5000000));
+  EXPECT_EQ(NamedMutexWaiters(m), 0u);
+  EXPECT_EQ(NamedMutexTaken(m), 2u);
+  other.join();
+  EXPECT_TRUE(took);
+  NamedMutexClose(m);
+}
+
+// An object as an older build made it, which ends after the mutex: it is
+// opened and excludes as before, and keeps no turns.
+TEST_F(NamedMutexTest, AnObjectOfAnOlderBuildIsUsedWithoutTurns) {
+  constexpr size_t kOlderSize = 8 + sizeof(pthread_mutex_t);
+  constexpr uint32_t kReady = 0x5A4F5231;
+  const std::string object = SharedObjectName(name_.c_str());
+  const int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, kOlderSize), 0);
+  void* p = mmap(nullptr, kOlderSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);
+  ASSERT_NE(p, MAP_FAILED);
+  pthread_mutexattr_t attr;
+  pthread_mutexattr_init(&attr);
+  pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+  pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST);
+  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+  ASSERT_EQ(pthread_mutex_init(reinterpret_cast<pthread_mutex_t*>(static_cast<char*>(p) + 8), &attr), 0);
+  pthread_mutexattr_destroy(&attr);
+  static_cast<std::atomic<uint32_t>*>(p)->store(kReady);
+
+  NamedMutex* m = NamedMutexOpen(name_.c_str());
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(NamedMutexLock(m));
+  std::atomic<bool> took{false};
+  std::thread other([&] {
+    took = NamedMutexLock(m);
+    NamedMutexUnlock(m);
+  });
+  usleep(20000);
+  EXPECT_FALSE(took);
+  EXPECT_EQ(NamedMutexWaiters(m), 0u);
+  EXPECT_EQ(NamedMutexTaken(m), 0u);
+  ASSERT_TRUE(NamedMutexUnlock(m));
+  other.join();
+  EXPECT_TRUE(took);
+  NamedMutexClose(m);
+  munmap(p, kOlderSize);
 }
 
 TEST(NamedMutex, NullHandleFailsBothWays) {

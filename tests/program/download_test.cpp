@@ -1,6 +1,10 @@
 // Download of compiled programs and lookups in their symbol files, against
 // the virtual card's program processor.
-#include <atomic>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -218,28 +222,97 @@ TEST_F(Download, CardFailureEndsTheDownloadWithoutSymbols) {
   EXPECT_EQ(ZOR_GetFunId(card(), "main", &id), Rtn(0xB002, ERR_PROG_NO_DATA));
 }
 
-// Requests of other threads never land inside a program.
-TEST_F(Download, NoRequestBetweenTheDownloadsWords) {
+// A long download takes the mailbox for one request at a time, and a caller
+// that waits meanwhile gets its turn: another process's calls are served
+// between the download's requests, not after the image.
+TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   std::string source = "void main()\n{\n";
-  for (int k = 0; k < 40; ++k) source += "Plc_Delay(" + std::to_string(k) + ");\n";
+  for (int k = 0; k < 4000; ++k) source += "Plc_Delay(" + std::to_string(k % 100) + ");\n";
   source += "}\n";
   const std::string bin = Compile(source);
-  std::atomic<bool> stop{false};
-  std::thread other([&] {
-    while (!stop) ZOR_CmdListStop(card(), 1);
+  constexpr int kCalls = 200;
+  constexpr uint16_t kFirstList = 100;  // the other process's calls, told apart by their index
+
+  int started[2], result[2];
+  ASSERT_EQ(pipe(started), 0);
+  ASSERT_EQ(pipe(result), 0);
+  // The other process starts once the card has the download's first request.
+  Sim().OnDsp(0x8000, [&](const sim::DspRequest&) {
+    EXPECT_EQ(write(started[1], "x", 1), 1);
+    close(started[1]);  // here: the card's thread is the one that used it
+    return sim::DspAnswer{};
   });
-  const ApiRtn rc = ZOR_Download(card(), bin.c_str());
-  stop = true;
-  other.join();
-  ASSERT_EQ(rc, 0u);
-  const Requests all = DspRequests();
-  size_t first = all.size(), last = 0, count = 0;
-  for (size_t k = 0; k < all.size(); ++k) {
-    if (all[k][0] < 0x8000 || all[k][0] > 0x8002) continue;
-    first = std::min(first, k), last = k, ++count;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char c = 0;
+    bool ok = read(started[0], &c, 1) == 1;
+    int64_t longestUs = 0;
+    for (int k = 0; k < kCalls; ++k) {
+      const auto t0 = std::chrono::steady_clock::now();
+      ok = ZOR_CmdListStop(card(), static_cast<uint16_t>(kFirstList + k)) == 0 && ok;
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      longestUs = std::max<int64_t>(longestUs, us);
+    }
+    ok = write(result[1], &longestUs, sizeof longestUs) == sizeof longestUs && ok;
+    _exit(ok ? 0 : 1);
   }
-  EXPECT_EQ(count, 2u + 2u * 40u);
-  EXPECT_EQ(last - first + 1, count);
+  const auto t0 = std::chrono::steady_clock::now();
+  const ApiRtn rc = ZOR_Download(card(), bin.c_str());
+  const auto downloadUs =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  int64_t longestUs = 0;
+  ASSERT_EQ(read(result[0], &longestUs, sizeof longestUs), static_cast<ssize_t>(sizeof longestUs));
+  for (int fd : {started[0], result[0], result[1]}) close(fd);
+  ASSERT_EQ(rc, 0u);
+
+  // On the card's record every call of the other process lies inside the
+  // download, in the order it made them.
+  const Requests all = DspRequests();
+  std::vector<size_t> download, other;
+  for (size_t k = 0; k < all.size(); ++k) {
+    if (all[k][0] >= 0x8000 && all[k][0] <= 0x8002) download.push_back(k);
+    if (all[k][0] == 0x2801) other.push_back(k);
+  }
+  ASSERT_EQ(download.size(), 2u + 2u * 4000u);
+  ASSERT_EQ(other.size(), static_cast<size_t>(kCalls));
+  for (int k = 0; k < kCalls; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(all[other[k]], (std::vector<uint16_t>{0x2801, static_cast<uint16_t>(kFirstList + k)}));
+    EXPECT_GT(other[k], download.front());
+    EXPECT_LT(other[k], download.back());
+  }
+  // Its longest call waited a short stretch, not the download: a loaded
+  // machine stretches single waits, so the bound is a share of the whole.
+  EXPECT_LT(longestUs, downloadUs / 4) << "download " << downloadUs << " us";
+}
+
+// Two threads downloading to one card: the programs reach it one after the
+// other, not mixed.
+TEST_F(Download, DownloadsToOneCardRunOneAfterTheOther) {
+  std::string a = "void main()\n{\n", b = a;
+  for (int k = 0; k < 40; ++k) a += "Plc_Delay(1);\n", b += "Plc_Delay(2);\n";
+  const std::string binA = Compile(a + "}\n", "a"), binB = Compile(b + "}\n", "b");
+  ApiRtn rcA = 1, rcB = 1;
+  std::thread other([&] { rcB = ZOR_Download(card(), binB.c_str()); });
+  rcA = ZOR_Download(card(), binA.c_str());
+  other.join();
+  ASSERT_EQ(rcA, 0u);
+  ASSERT_EQ(rcB, 0u);
+  const Requests all = DspRequests();
+  ASSERT_EQ(all.size(), 2u * (2u + 2u * 40u));
+  for (size_t first : {size_t{0}, all.size() / 2}) {
+    SCOPED_TRACE(first);
+    EXPECT_EQ(all[first], std::vector<uint16_t>{0x8000});
+    const uint16_t delay = all[first + 2].back();  // the program's own argument
+    for (size_t k = first + 2; k < first + all.size() / 2; k += 2) {
+      EXPECT_EQ(all[k], (std::vector<uint16_t>{0x8002, 1, 0x0020, delay}));
+    }
+  }
 }
 
 TEST_F(Download, ProgramRunsOnTheVirtualCardByName) {

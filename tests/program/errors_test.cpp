@@ -42,7 +42,7 @@ std::string Params(int n) {
 
 std::string Labels(int n) {
   std::string s = "void main() {\n";
-  for (int i = 0; i < n; ++i) s += "L" + std::to_string(i) + ": Plc_Delay(1);\n";
+  for (int i = 0; i < n; ++i) s += 'L' + std::to_string(i) + ": Plc_Delay(1);\n";
   return s + "}\n";
 }
 

@@ -4,7 +4,7 @@
 //   test::TempDir dir("zor-files");        // <$TMPDIR or /tmp>/zor-files-XXXXXX
 //   std::ofstream(dir.path() + "/a.txt") << "x";
 //   auto monitor = test::BuiltProgram("zor-trace-monitor");
-//   if (!monitor) GTEST_SKIP() << "zor-trace-monitor is not built";
+//   if (!monitor) ZOR_SKIP_LACKING("zor-trace-monitor is not built");  // skip.h
 #pragma once
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "system/sys.h"
+#include "skip.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +84,7 @@ TEST_F(FilesTest, DownloadFileThatReadsShortFails) {
     EXPECT_FALSE(file.data);
     return;
   }
-  GTEST_SKIP() << "no file here that reads shorter than its length";
+  ZOR_SKIP_LACKING("no file here that reads shorter than its length");
 }
 
 TEST_F(FilesTest, WholeFileReplacesTheTargetAndLeavesNoTemporary) {

@@ -17,6 +17,7 @@
 
 #include "monitor_server.h"
 #include "platform/socket_unix.h"
+#include "skip.h"
 #include "test_paths.h"
 
 extern char** environ;
@@ -79,7 +80,7 @@ TEST_F(MonitorPath, ASocketLeftBehindIsTakenOver) {
 // The program says why and ends with a nonzero status.
 TEST_F(MonitorPath, TheProgramRefusesToStartWhileAnotherListens) {
   std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
-  if (!built) GTEST_SKIP() << "zor-trace-monitor is not built";
+  if (!built) ZOR_SKIP_LACKING("zor-trace-monitor is not built");
   std::string program = *built;
   platform::UnixStreamServer first;
   ASSERT_EQ(first.Listen(path_), "");

@@ -19,6 +19,7 @@
 #include "api/frame.h"
 #include "platform/clock.h"
 #include "platform/trace_switches.h"
+#include "skip.h"
 #include "test_paths.h"
 #include "trace/connection.h"
 #include "trace/trace.h"
@@ -436,7 +437,7 @@ TEST_F(TraceTest, SwitchesStartOffWhenNoOtherProcessHasThem) {
 // The monitor program prints each record with its sender's process id.
 TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   const std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
-  if (!built) GTEST_SKIP() << "zor-trace-monitor is not built";
+  if (!built) ZOR_SKIP_LACKING("zor-trace-monitor is not built");
   const std::string& program = *built;
   const std::string path = monitor.Path() + "2";
   int out[2];
@@ -461,7 +462,7 @@ TEST_F(TraceTest, MonitorProgramPrintsRecordsWithPid) {
   }
   ASSERT_TRUE(written);
   std::string got;
-  const std::string want = "[" + std::to_string(getpid()) + "] ERROR  " + kTraceStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
+  const std::string want = '[' + std::to_string(getpid()) + "] ERROR  " + kTraceStamp + "ZOR_M(v=8);rtn = 0x21\n\n";
   char buf[512];
   while (got.find(want) == std::string::npos) {
     pollfd pfd{out[0], POLLIN, 0};
