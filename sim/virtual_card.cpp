@@ -22,7 +22,17 @@ namespace {
 // Arm mailbox fields.
 using namespace bar0::arm;
 
-constexpr auto kPollSleep = std::chrono::microseconds(20);
+// A firmware thread polls without pause for a while after a request, then
+// yields, then sleeps a share of the time it has been idle, at most a
+// millisecond: exchanges that follow one another find the card spinning, and
+// an idle card costs next to nothing.  Once the Dsp thread would sleep the
+// longest it leaves its mailboxes to the Arm thread's polls and sleeps until
+// that one sees a request for it: one thread a card wakes while it is idle.
+constexpr auto kSpinFor = std::chrono::microseconds(100);
+constexpr auto kYieldFor = std::chrono::milliseconds(2);
+constexpr auto kSleepMax = std::chrono::milliseconds(1);
+constexpr int kSleepShare = 64;  // of the idle time
+constexpr auto kHandOver = kSleepMax * kSleepShare;
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -115,12 +125,14 @@ VirtualCard::~VirtualCard() {
 void VirtualCard::Start() {
   if (win_ == nullptr || size_ < kWindowSize || dspThread_.joinable()) return;
   stop_ = false;
+  for (Pace& pace : pace_) pace.lastWork = pace.lastBeat = std::chrono::steady_clock::now();
   dspThread_ = std::thread([this] { DspLoop(); });
   armThread_ = std::thread([this] { ArmLoop(); });
 }
 
 void VirtualCard::Stop() {
   stop_ = true;
+  WakeDsp();
   if (dspThread_.joinable()) dspThread_.join();
   if (armThread_.joinable()) armThread_.join();
 }
@@ -156,6 +168,7 @@ void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
 void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
   dspFault_[mailbox & 1] = static_cast<int>(fault);
   if (fault == DspFault::BusyBeforePost) Write32(kDspMailbox[mailbox & 1], bar0::dsp::kWorking);
+  WakeDsp();  // a held request goes on
 }
 
 void VirtualCard::OnArm(uint32_t command, ArmHandler handler) {
@@ -201,41 +214,82 @@ void VirtualCard::SetRecording(bool on) { recording_ = on; }
 
 void VirtualCard::SetHeartbeatRunning(bool running) { heartbeatRunning_ = running; }
 
-void VirtualCard::BumpHeartbeat() {
-  if (heartbeatRunning_) __atomic_fetch_add(reinterpret_cast<uint32_t*>(win_ + kHeartbeatOffset), 1, __ATOMIC_RELEASE);
+void VirtualCard::BumpHeartbeat(uint32_t steps) {
+  if (heartbeatRunning_) {
+    __atomic_fetch_add(reinterpret_cast<uint32_t*>(win_ + kHeartbeatOffset), steps, __ATOMIC_RELEASE);
+  }
 }
 
 uint32_t VirtualCard::Heartbeat() const { return Read32(kHeartbeatOffset); }
 
-void VirtualCard::SetSpin(bool spin) { spin_ = spin; }
+void VirtualCard::SetSpin(bool spin) {
+  spin_ = spin;
+  WakeDsp();
+}
 
 // ---------------------------------------------------------------- threads
 
 bool VirtualCard::Poll(int thread) {
-  rounds_[thread].fetch_add(1, std::memory_order_release);
+  Pace& pace = pace_[thread];
+  pace.rounds.fetch_add(1, std::memory_order_release);
   if (stop_.load(std::memory_order_relaxed)) return false;
+  const auto now = std::chrono::steady_clock::now();
   const uint32_t ping = Read32(kPingOffset[thread]);
-  if (Read32(kPingOffset[thread] + 4) != ping) Write32(kPingOffset[thread] + 4, ping);
-  if (thread == 1) {
-    static thread_local auto last = std::chrono::steady_clock::now();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last >= kHeartbeatPeriod) {
-      last = now;
-      BumpHeartbeat();
-    }
+  if (Read32(kPingOffset[thread] + 4) != ping) {
+    Write32(kPingOffset[thread] + 4, ping);
+    pace.lastWork = now;
   }
-  if (spin_.load(std::memory_order_relaxed)) {
+  // Whole periods, so that the counter keeps its rate however long the pause.
+  if (thread == 1 && now - pace.lastBeat >= kHeartbeatPeriod) {
+    const auto beats = (now - pace.lastBeat) / kHeartbeatPeriod;
+    pace.lastBeat += beats * kHeartbeatPeriod;
+    BumpHeartbeat(static_cast<uint32_t>(beats));
+  }
+  if (thread == 1 && dspAsleep_.load(std::memory_order_relaxed) && DspWanted()) WakeDsp();
+  const auto idle = now - pace.lastWork;
+  if (spin_.load(std::memory_order_relaxed) || idle < kSpinFor) {
     CpuRelax();
+  } else if (idle < kYieldFor) {
+    std::this_thread::yield();
+  } else if (thread == 0 && idle >= kHandOver) {
+    SleepUntilWanted();
   } else {
-    std::this_thread::sleep_for(kPollSleep);
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kSleepMax, idle / kSleepShare));
   }
   return !stop_.load(std::memory_order_relaxed);
 }
 
-void VirtualCard::AwaitRounds(int thread, uint64_t n) const {
+// A request on either Dsp mailbox, or a ping for the Dsp thread.
+bool VirtualCard::DspWanted() const {
+  return Read32(kDspMailbox[0]) == bar0::dsp::kPosted || Read32(kDspMailbox[1]) == bar0::dsp::kPosted ||
+         Read32(kPingOffset[0]) != Read32(kPingOffset[0] + 4);
+}
+
+// The doorbell is read before the look at the mailboxes: a ring after it
+// ends the wait at once.  Whoever rings wants the thread awake for a while.
+void VirtualCard::SleepUntilWanted() {
+  const uint32_t bell = dspDoorbell_.load();
+  dspAsleep_ = true;
+  if (!DspWanted() && !stop_ && !spin_) {
+    dspDoorbell_.wait(bell);
+    Worked(0);
+  }
+  dspAsleep_ = false;
+}
+
+void VirtualCard::WakeDsp() {
+  dspDoorbell_.fetch_add(1);
+  dspDoorbell_.notify_one();
+}
+
+void VirtualCard::Worked(int thread) { pace_[thread].lastWork = std::chrono::steady_clock::now(); }
+
+void VirtualCard::AwaitRounds(int thread, uint64_t n) {
+  if ((thread & 1) == 0) WakeDsp();
   const std::thread& t = (thread & 1) ? armThread_ : dspThread_;
-  const uint64_t target = rounds_[thread & 1].load(std::memory_order_acquire) + n;
-  while (t.joinable() && !stop_ && rounds_[thread & 1].load(std::memory_order_acquire) < target) {
+  const std::atomic<uint64_t>& rounds = pace_[thread & 1].rounds;
+  const uint64_t target = rounds.load(std::memory_order_acquire) + n;
+  while (t.joinable() && !stop_ && rounds.load(std::memory_order_acquire) < target) {
     std::this_thread::yield();
   }
 }
@@ -253,6 +307,7 @@ void VirtualCard::DspLoop() {
 }
 
 void VirtualCard::ServeDsp(int mb) {
+  Worked(0);
   const auto fault = static_cast<DspFault>(dspFault_[mb].load());
   if (fault == DspFault::StayPosted) {
     dspHeld_[mb] = true;
@@ -323,6 +378,7 @@ bool VirtualCard::WaitArm(const std::function<bool()>& done) {
   while (!done()) {
     if (!Poll(1)) return false;
   }
+  Worked(1);
   return true;
 }
 
@@ -371,6 +427,7 @@ void VirtualCard::WriteArmAnswer(const ArmRequest& req, const ArmAnswer& answer)
 }
 
 void VirtualCard::ServeArm(uint32_t handshake) {
+  Worked(1);
   ArmRequest req;
   req.bulkLength = Read32(kBulkLength);
   req.command = Read32(kCommand);

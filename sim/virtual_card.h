@@ -8,11 +8,14 @@
 //   dir.card(0).DspRequests();   // every request the card took
 //
 // Each card runs two threads: one serves both Dsp mailboxes, one the Arm
-// mailbox and the heartbeat.  They poll with short sleeps (SetSpin for
-// benchmarks).  Handlers run on those threads and must not install handlers.
+// mailbox and the heartbeat.  They poll without pause while requests come and
+// back off when none has come for a while, down to one poll a millisecond of
+// the Arm thread for the whole card (SetSpin: never back off).  Handlers run
+// on those threads and must not install handlers.
 #pragma once
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -150,20 +153,24 @@ class VirtualCard {
   void SetRecording(bool on);  // off for benchmarks
 
   void SetHeartbeatRunning(bool running);
-  void BumpHeartbeat();  // one step, unless stopped (virtual-time tests)
+  void BumpHeartbeat(uint32_t steps = 1);  // unless stopped (virtual-time tests)
   uint32_t Heartbeat() const;
 
-  void SetSpin(bool spin);  // poll without sleeping
+  void SetSpin(bool spin);  // never back off
 
   // Firmware loop rounds so far: thread 0 serves the Dsp mailboxes, 1 the Arm
   // mailbox.  AwaitRounds returns once the thread has finished n more rounds,
   // so a caller that wrote before calling knows the card has looked since
   // (virtual-time tests pace the library's clock with it).
-  uint64_t Rounds(int thread) const { return rounds_[thread & 1]; }
-  void AwaitRounds(int thread, uint64_t n = 2) const;
+  uint64_t Rounds(int thread) const { return pace_[thread & 1].rounds; }
+  void AwaitRounds(int thread, uint64_t n = 2);
 
  private:
   bool Poll(int thread);  // one pause of a firmware thread; false when stopping
+  void Worked(int thread);  // a request came: poll without pause for a while
+  bool DspWanted() const;
+  void SleepUntilWanted();  // the Dsp thread, idle long
+  void WakeDsp();
   void DspLoop();
   void ArmLoop();
   void ServeDsp(int mailbox);
@@ -183,16 +190,26 @@ class VirtualCard {
   int fd_ = -1;
   uint8_t* win_ = nullptr;
 
+  // What each firmware thread writes on every round, on a cache line of its
+  // own: a line that both threads write moves between their cores each time.
+  struct alignas(64) Pace {
+    std::atomic<uint64_t> rounds{0};
+    std::chrono::steady_clock::time_point lastWork;  // the thread's own
+    std::chrono::steady_clock::time_point lastBeat;  // the heartbeat's (Arm thread)
+  };
+  Pace pace_[2];
+
   std::atomic<bool> stop_{false};
-  std::atomic<uint64_t> rounds_[2] = {0, 0};
   std::atomic<bool> spin_{false};
+  std::atomic<bool> dspAsleep_{false};       // in SleepUntilWanted: the Arm thread polls for it
+  std::atomic<uint32_t> dspDoorbell_{0};     // rung to end that sleep
   std::atomic<bool> recording_{true};
   std::atomic<bool> heartbeatRunning_{true};
   std::atomic<int> dspFault_[2] = {0, 0};
   std::atomic<int> dspHandlerCount_[2] = {0, 0};
   std::atomic<int> armFault_{0};
   std::atomic<uint32_t> armFailStatus_{0};
-  bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
+  alignas(64) bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
   DspRequest dspRequest_;              // Dsp thread only
   uint16_t dspAnswer_[bar0::dsp::kWordMax] = {};  // Dsp thread only
   std::thread dspThread_;
