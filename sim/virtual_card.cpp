@@ -56,8 +56,8 @@ inline void CpuRelax() {
 }
 
 // What a card answers out of the box to the requests that every application
-// makes (the resource reads of the open, the versions, the hardware
-// configuration); a handler installed for the command replaces it.
+// makes (the resource reads and the clock set of the open, the versions, the
+// hardware configuration); a handler installed for the command replaces it.
 constexpr uint16_t kDefaultAxes = 8;           // resource type 31
 constexpr uint16_t kDefaultResource = 64;      // any other type
 constexpr uint16_t kDefaultCycleTime = 1000;   // us
@@ -80,6 +80,8 @@ ArmHandler DefaultArmHandler(uint32_t command) {
       return [](const ArmRequest&) { return ArmAnswer{0, {0, 1, 4, 0, 12, 2025, 9, 30, 0, 0, 0, 0, 0}, {}}; };
     case 0x0109:  // hardware configuration: cycle time and fitted hardware
       return [](const ArmRequest&) { return ArmAnswer{0, {kDefaultCycleTime, kDefaultHwBits}, {}}; };
+    case 0x0117:  // the clock set at every open: taken, the clock words stay
+      return [](const ArmRequest&) { return ArmAnswer{}; };
     default:
       return {};
   }
@@ -163,6 +165,12 @@ void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
   std::lock_guard<std::mutex> lock(mu_);
   dspHandlers_[mailbox & 1][command] = std::move(handler);
   dspHandlerCount_[mailbox & 1] = static_cast<int>(dspHandlers_[mailbox & 1].size());
+}
+
+void VirtualCard::SetUnmodelledAnswers(UnmodelledReport report) {
+  std::lock_guard<std::mutex> lock(mu_);
+  unmodelledReport_ = std::move(report);
+  answerUnmodelled_ = true;
 }
 
 void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
@@ -351,6 +359,8 @@ void VirtualCard::ServeDsp(int mb) {
     answer.status = kBadChecksumStatus;
   } else if (handler) {
     answer = handler(req);
+  } else if (Unmodelled(mb, req.command)) {
+    answer.status = kUnmodelledStatus;
   }
   uint16_t* out = dspAnswer_;
   uint32_t outCount = 0;
@@ -391,6 +401,24 @@ ArmHandler VirtualCard::ArmHandlerFor(uint32_t command, bool* upload) const {
   }
   *upload = it->second.second;
   return it->second.first;
+}
+
+ArmAnswer VirtualCard::AnswerArm(const ArmRequest& req, const ArmHandler& handler) {
+  if (handler) return handler(req);
+  return ArmAnswer{Unmodelled(-1, req.command) ? kUnmodelledStatus : 0, {}, {}};
+}
+
+// True when a command that nothing serves gets its own status; it is
+// reported the first time it comes.
+bool VirtualCard::Unmodelled(int dspMailbox, uint32_t command) {
+  if (!answerUnmodelled_.load(std::memory_order_relaxed)) return false;
+  UnmodelledReport report;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (unmodelledSeen_.insert({dspMailbox, command}).second) report = unmodelledReport_;
+  }
+  if (report) report({dspMailbox, command});
+  return true;
 }
 
 void VirtualCard::Record(const ArmRequest& req) {
@@ -466,7 +494,7 @@ void VirtualCard::ServeArmPlain(ArmRequest& req) {
   }
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  WriteArmAnswer(req, AnswerArm(req, handler));
   Write32(kHandshake, kTaken);
   Write32(kStatus, kStsDone);
 }
@@ -515,7 +543,7 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
   if (!WaitArm([&] { return Read32(kStatus) == kStsIdle; })) return;
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  WriteArmAnswer(req, AnswerArm(req, handler));
   Write32(kStatus, kStsDone);
 }
 
@@ -523,7 +551,7 @@ void VirtualCard::ServeArmUpload(ArmRequest& req) {
   if (!ArmProgress()) return;
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  const ArmAnswer answer = handler ? handler(req) : ArmAnswer{};
+  const ArmAnswer answer = AnswerArm(req, handler);
   WriteArmAnswer(req, answer);
   const auto fault = static_cast<ArmFault>(armFault_.load());
   size_t sent = 0;

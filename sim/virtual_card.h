@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,9 @@ inline constexpr const uint32_t (&kDspMailbox)[2] = bar0::kDspMailbox;
 inline constexpr uint32_t kPingOffset[2] = {0x3F000, 0x3F040};
 // Status with which the card answers a Dsp request whose checksum is wrong.
 inline constexpr uint32_t kBadChecksumStatus = 0xBAD0;
+// Status with which the card answers a command that nothing on it serves
+// (SetUnmodelledAnswers): the library hands it on as the call's reason.
+inline constexpr uint32_t kUnmodelledStatus = 0xC0DE;
 // Fill of the Arm block area before a download block arrives.
 inline constexpr uint8_t kBlockCanary = 0xEE;
 
@@ -101,6 +105,14 @@ struct ArmAnswer {
 };
 using ArmHandler = std::function<ArmAnswer(const ArmRequest&)>;
 
+// A command that nothing on the card serves: no handler is installed for it
+// and it is none of those a card always answers.
+struct UnmodelledCommand {
+  int dspMailbox = 0;  // 0 or 1; -1 for the Arm mailbox
+  uint32_t command = 0;
+};
+using UnmodelledReport = std::function<void(const UnmodelledCommand&)>;
+
 enum class ArmFault {
   None,
   // At the point where the card would report progress (the done status of
@@ -139,9 +151,14 @@ class VirtualCard {
   // Handlers per command code.  Without one a command gets what a card
   // always answers (resource maximum 0x0030: 8 axes for type 31, else 64;
   // versions 0x0040, 0x0232 and Arm 0x0110; hardware configuration 0x0109:
-  // cycle time 1000, EtherCAT master and local board), or else status 0 and
-  // no words.
+  // cycle time 1000, EtherCAT master and local board; the clock set 0x0117
+  // taken), or else status 0 and no words (an Arm answer of zeros).
   void OnDsp(uint16_t command, DspHandler handler, int mailbox = 0);
+  // From now on a command that nothing serves gets kUnmodelledStatus, and
+  // report (when given) hears of each command the first time it comes, on
+  // the card's thread; a card that stands in for a real one says so rather
+  // than answer as if it had done what was asked.
+  void SetUnmodelledAnswers(UnmodelledReport report = {});
   void SetDspFault(DspFault fault, int mailbox = 0);
   void OnArm(uint32_t command, ArmHandler handler);
   void OnArmUpload(uint32_t command, ArmHandler handler);  // the command uploads
@@ -184,6 +201,8 @@ class VirtualCard {
   void FillCanary();
   void Record(const ArmRequest& req);
   ArmHandler ArmHandlerFor(uint32_t command, bool* upload) const;
+  ArmAnswer AnswerArm(const ArmRequest& req, const ArmHandler& handler);
+  bool Unmodelled(int dspMailbox, uint32_t command);
 
   std::string dir_;
   uint32_t size_ = 0;
@@ -220,6 +239,9 @@ class VirtualCard {
   std::map<uint32_t, std::pair<ArmHandler, bool>> armHandlers_;  // handler, upload
   std::vector<DspRequest> dspRecords_;
   std::vector<ArmRequest> armRecords_;
+  std::atomic<bool> answerUnmodelled_{false};
+  UnmodelledReport unmodelledReport_;
+  std::set<std::pair<int, uint32_t>> unmodelledSeen_;  // mailbox, command
 };
 
 // A device directory with one interface per card, named so that listing by
