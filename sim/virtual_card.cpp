@@ -596,11 +596,15 @@ DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSetup>& card
   Populate(cards);
 }
 
+std::string DeviceDir::InterfaceName(size_t pos) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "card%02zu", pos);
+  return name;
+}
+
 void DeviceDir::Populate(const std::vector<CardSetup>& cards) {
   for (size_t i = 0; i < cards.size(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "/card%02zu", i);
-    cards_.push_back(std::make_unique<VirtualCard>(path_ + name, cards[i]));
+    cards_.push_back(std::make_unique<VirtualCard>(path_ + "/" + InterfaceName(i), cards[i]));
   }
 }
 

@@ -257,6 +257,8 @@ class DeviceDir {
   const std::string& path() const { return path_; }
   size_t size() const { return cards_.size(); }
   VirtualCard& card(size_t interfacePos) { return *cards_.at(interfacePos); }
+  // The folder of the interface at pos: "card00", "card01", ...
+  static std::string InterfaceName(size_t pos);
 
  private:
   void Populate(const std::vector<CardSetup>& cards);
