@@ -245,6 +245,10 @@ bool VirtualCard::Poll(int thread) {
   const uint32_t ping = Read32(kPingOffset[thread]);
   if (Read32(kPingOffset[thread] + 4) != ping) {
     Write32(kPingOffset[thread] + 4, ping);
+    pace.worked = true;
+  }
+  if (pace.worked) {
+    pace.worked = false;
     pace.lastWork = now;
   }
   // Whole periods, so that the counter keeps its rate however long the pause.
@@ -290,7 +294,7 @@ void VirtualCard::WakeDsp() {
   dspDoorbell_.notify_one();
 }
 
-void VirtualCard::Worked(int thread) { pace_[thread].lastWork = std::chrono::steady_clock::now(); }
+void VirtualCard::Worked(int thread) { pace_[thread].worked = true; }
 
 void VirtualCard::AwaitRounds(int thread, uint64_t n) {
   if ((thread & 1) == 0) WakeDsp();

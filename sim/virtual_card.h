@@ -213,7 +213,8 @@ class VirtualCard {
   // own: a line that both threads write moves between their cores each time.
   struct alignas(64) Pace {
     std::atomic<uint64_t> rounds{0};
-    std::chrono::steady_clock::time_point lastWork;  // the thread's own
+    bool worked = false;  // a request since the round began: the next one dates it
+    std::chrono::steady_clock::time_point lastWork;
     std::chrono::steady_clock::time_point lastBeat;  // the heartbeat's (Arm thread)
   };
   Pace pace_[2];
