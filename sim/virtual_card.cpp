@@ -27,7 +27,7 @@ using namespace bar0::arm;
 // millisecond: exchanges that follow one another find the card spinning, and
 // an idle card costs next to nothing.  Once the Dsp thread would sleep the
 // longest it leaves its mailboxes to the Arm thread's polls and sleeps until
-// that one sees a request for it: one thread a card wakes while it is idle.
+// that one sees a request for it: one thread a card polls while it is idle.
 constexpr auto kSpinFor = std::chrono::microseconds(100);
 constexpr auto kYieldFor = std::chrono::milliseconds(2);
 constexpr auto kSleepMax = std::chrono::milliseconds(1);
@@ -277,21 +277,24 @@ bool VirtualCard::DspWanted() const {
          Read32(kPingOffset[0]) != Read32(kPingOffset[0] + 4);
 }
 
-// The doorbell is read before the look at the mailboxes: a ring after it
-// ends the wait at once.  Whoever rings wants the thread awake for a while.
+// Until the doorbell rings, or a while in any case: the Arm thread may be
+// held up in a handler.  Whoever rings wants the thread awake for a while.
 void VirtualCard::SleepUntilWanted() {
-  const uint32_t bell = dspDoorbell_.load();
+  std::unique_lock<std::mutex> lock(wakeMu_);
+  const uint32_t bell = dspDoorbell_;
   dspAsleep_ = true;
-  if (!DspWanted() && !stop_ && !spin_) {
-    dspDoorbell_.wait(bell);
+  if (!DspWanted() && !stop_ && !spin_ && wakeCv_.wait_for(lock, kHandOver, [&] { return dspDoorbell_ != bell; })) {
     Worked(0);
   }
   dspAsleep_ = false;
 }
 
 void VirtualCard::WakeDsp() {
-  dspDoorbell_.fetch_add(1);
-  dspDoorbell_.notify_one();
+  {
+    std::lock_guard<std::mutex> lock(wakeMu_);
+    ++dspDoorbell_;
+  }
+  wakeCv_.notify_one();
 }
 
 void VirtualCard::Worked(int thread) { pace_[thread].worked = true; }

@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -221,8 +222,10 @@ class VirtualCard {
 
   std::atomic<bool> stop_{false};
   std::atomic<bool> spin_{false};
-  std::atomic<bool> dspAsleep_{false};       // in SleepUntilWanted: the Arm thread polls for it
-  std::atomic<uint32_t> dspDoorbell_{0};     // rung to end that sleep
+  std::atomic<bool> dspAsleep_{false};  // in SleepUntilWanted: the Arm thread polls for it
+  std::mutex wakeMu_;
+  std::condition_variable wakeCv_;
+  uint32_t dspDoorbell_ = 0;  // under wakeMu_: rung to end that sleep
   std::atomic<bool> recording_{true};
   std::atomic<bool> heartbeatRunning_{true};
   std::atomic<int> dspFault_[2] = {0, 0};
