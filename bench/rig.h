@@ -36,16 +36,16 @@ inline void PinThisThread(std::initializer_list<int> cpus) {
   pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
 }
 
-// One virtual card that spins, keeps no records and serves
-// $ZOR_DEVICE_DIR.  With three CPUs or more its two threads run on cpus[1]
-// and cpus[2] and this thread goes to cpus[0]; with fewer nothing is pinned.
+// One virtual card that keeps no records and serves $ZOR_DEVICE_DIR, polling
+// as every card does: without pause while requests come.  With three CPUs or
+// more its two threads run on cpus[1] and cpus[2] and this thread goes to
+// cpus[0]; with fewer nothing is pinned.
 inline std::unique_ptr<sim::DeviceDir> StartCard(std::span<const int> cpus) {
   const bool pinned = cpus.size() >= 3;
   if (pinned) PinThisThread({cpus[1], cpus[2]});
   auto dir = std::make_unique<sim::DeviceDir>(std::vector<sim::CardSetup>{sim::CardSetup{}});
   if (pinned) PinThisThread({cpus[0]});
   sim::VirtualCard& card = dir->card(0);
-  card.SetSpin(true);
   card.SetRecording(false);
   setenv("ZOR_DEVICE_DIR", dir->path().c_str(), 1);
   return dir;

@@ -333,6 +333,11 @@ void ScriptBoard(VirtualCard& vc) {
     model.cmpDone = 0;
     return DspAnswer{};
   });
+  vc.OnDsp(0x46C, [shared, &model = *shared](const DspRequest&) {  // stop it
+    std::lock_guard lk(model.mu);
+    model.cmpRunning = false;
+    return DspAnswer{};
+  });
   vc.OnDsp(0x462, [shared, &model = *shared](const DspRequest&) {  // compare status
     std::lock_guard lk(model.mu);
     DspAnswer a{0, {static_cast<uint16_t>(model.cmpRunning ? 1 : 0)}};
@@ -340,6 +345,17 @@ void ScriptBoard(VirtualCard& vc) {
     return a;
   });
 }
+
+// Requests the demo sends whose effect no stand-in keeps: taken with status
+// 0 and recorded, as a card that did what was asked.
+constexpr uint16_t kRecordedOnly[] = {
+    0x0510, 0x0520, 0x0550, 0x0551,                          // axis attributes, safety checks, servo on and off
+    0x1050, 0x1051, 0x1052, 0x1057, 0x1059,                  // Ptps mode, velocities and moves
+    0x1300, 0x1301, 0x1310, 0x1100, 0x1108,                  // cam and gear modes and parameters
+    0x2010, 0x2031, 0x2032,                                  // coordinate systems: parameters, start, stop
+    0x5004, 0x5006, 0x3021,                                  // screw compensation, packet outputs
+    0x0460, 0x0461,                                          // compare source and outputs
+};
 
 }  // namespace
 
@@ -351,6 +367,7 @@ DemoModels::DemoModels(VirtualCard& card)
   InstallSecondNetwork(card);
   ScriptBoard(card);
   CompPtModel model(card);  // its handlers keep its state
+  for (uint16_t command : kRecordedOnly) card.OnDsp(command, [](const DspRequest&) { return DspAnswer{}; });
 }
 
 DemoModels::~DemoModels() = default;

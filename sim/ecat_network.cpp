@@ -280,6 +280,11 @@ void InstallDsp(VirtualCard& card, const StatePtr& st) {
     std::lock_guard<std::mutex> lock(st->mu);
     return DspAnswer{0, {static_cast<uint16_t>(st->dspRunning ? 1 : 0), 0}};
   }, mb);
+  // The cycle and mode, and the records the scan downloads (axes, digital,
+  // analog and register modules, extensions): taken, not kept.
+  const auto taken = [](const DspRequest&) { return DspAnswer{}; };
+  card.OnDsp(layout.dspCycleMode, taken, mb);
+  for (uint16_t offset = 0; offset <= 8; offset += 2) card.OnDsp(static_cast<uint16_t>(layout.dspBase + offset), taken, mb);
   if (layout.imageLoopback) InstallImage(card, st);
   if (!layout.hwConfig) return;
   card.OnDsp(0x0401, [st](const DspRequest&) {

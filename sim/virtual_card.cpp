@@ -22,7 +22,17 @@ namespace {
 // Arm mailbox fields.
 using namespace bar0::arm;
 
-constexpr auto kPollSleep = std::chrono::microseconds(20);
+// A firmware thread polls without pause for a while after a request, then
+// yields, then sleeps a share of the time it has been idle, at most a
+// millisecond: exchanges that follow one another find the card spinning, and
+// an idle card costs next to nothing.  Once the Dsp thread would sleep the
+// longest it leaves its mailboxes to the Arm thread's polls and sleeps until
+// that one sees a request for it: one thread a card polls while it is idle.
+constexpr auto kSpinFor = std::chrono::microseconds(100);
+constexpr auto kYieldFor = std::chrono::milliseconds(2);
+constexpr auto kSleepMax = std::chrono::milliseconds(1);
+constexpr int kSleepShare = 64;  // of the idle time
+constexpr auto kHandOver = kSleepMax * kSleepShare;
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1);
 
 // HoldBlocks keeps a transfer between its blocks.
@@ -49,8 +59,8 @@ inline void CpuRelax() {
 }
 
 // What a card answers out of the box to the requests that every application
-// makes (the resource reads of the open, the versions, the hardware
-// configuration); a handler installed for the command replaces it.
+// makes (the resource reads and the clock set of the open, the versions, the
+// hardware configuration); a handler installed for the command replaces it.
 constexpr uint16_t kDefaultAxes = 8;           // resource type 31
 constexpr uint16_t kDefaultResource = 64;      // any other type
 constexpr uint16_t kDefaultCycleTime = 1000;   // us
@@ -73,6 +83,8 @@ ArmHandler DefaultArmHandler(uint32_t command) {
       return [](const ArmRequest&) { return ArmAnswer{0, {0, 1, 4, 0, 12, 2025, 9, 30, 0, 0, 0, 0, 0}, {}}; };
     case 0x0109:  // hardware configuration: cycle time and fitted hardware
       return [](const ArmRequest&) { return ArmAnswer{0, {kDefaultCycleTime, kDefaultHwBits}, {}}; };
+    case 0x0117:  // the clock set at every open: taken, the clock words stay
+      return [](const ArmRequest&) { return ArmAnswer{}; };
     default:
       return {};
   }
@@ -118,12 +130,14 @@ VirtualCard::~VirtualCard() {
 void VirtualCard::Start() {
   if (win_ == nullptr || size_ < kWindowSize || dspThread_.joinable()) return;
   stop_ = false;
+  for (Pace& pace : pace_) pace.lastWork = pace.lastBeat = std::chrono::steady_clock::now();
   dspThread_ = std::thread([this] { DspLoop(); });
   armThread_ = std::thread([this] { ArmLoop(); });
 }
 
 void VirtualCard::Stop() {
   stop_ = true;
+  WakeDsp();
   if (dspThread_.joinable()) dspThread_.join();
   if (armThread_.joinable()) armThread_.join();
 }
@@ -156,9 +170,16 @@ void VirtualCard::OnDsp(uint16_t command, DspHandler handler, int mailbox) {
   dspHandlerCount_[mailbox & 1] = static_cast<int>(dspHandlers_[mailbox & 1].size());
 }
 
+void VirtualCard::SetUnmodelledAnswers(UnmodelledReport report) {
+  std::lock_guard<std::mutex> lock(mu_);
+  unmodelledReport_ = std::move(report);
+  answerUnmodelled_ = true;
+}
+
 void VirtualCard::SetDspFault(DspFault fault, int mailbox) {
   dspFault_[mailbox & 1] = static_cast<int>(fault);
   if (fault == DspFault::BusyBeforePost) Write32(kDspMailbox[mailbox & 1], bar0::dsp::kWorking);
+  WakeDsp();  // a held request goes on
 }
 
 void VirtualCard::OnArm(uint32_t command, ArmHandler handler) {
@@ -204,41 +225,89 @@ void VirtualCard::SetRecording(bool on) { recording_ = on; }
 
 void VirtualCard::SetHeartbeatRunning(bool running) { heartbeatRunning_ = running; }
 
-void VirtualCard::BumpHeartbeat() {
-  if (heartbeatRunning_) __atomic_fetch_add(reinterpret_cast<uint32_t*>(win_ + kHeartbeatOffset), 1, __ATOMIC_RELEASE);
+void VirtualCard::BumpHeartbeat(uint32_t steps) {
+  if (heartbeatRunning_) {
+    __atomic_fetch_add(reinterpret_cast<uint32_t*>(win_ + kHeartbeatOffset), steps, __ATOMIC_RELEASE);
+  }
 }
 
 uint32_t VirtualCard::Heartbeat() const { return Read32(kHeartbeatOffset); }
 
-void VirtualCard::SetSpin(bool spin) { spin_ = spin; }
+void VirtualCard::SetSpin(bool spin) {
+  spin_ = spin;
+  WakeDsp();
+}
 
 // ---------------------------------------------------------------- threads
 
 bool VirtualCard::Poll(int thread) {
-  rounds_[thread].fetch_add(1, std::memory_order_release);
+  Pace& pace = pace_[thread];
+  pace.rounds.fetch_add(1, std::memory_order_release);
   if (stop_.load(std::memory_order_relaxed)) return false;
+  const auto now = std::chrono::steady_clock::now();
   const uint32_t ping = Read32(kPingOffset[thread]);
-  if (Read32(kPingOffset[thread] + 4) != ping) Write32(kPingOffset[thread] + 4, ping);
-  if (thread == 1) {
-    static thread_local auto last = std::chrono::steady_clock::now();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last >= kHeartbeatPeriod) {
-      last = now;
-      BumpHeartbeat();
-    }
+  if (Read32(kPingOffset[thread] + 4) != ping) {
+    Write32(kPingOffset[thread] + 4, ping);
+    pace.worked = true;
   }
-  if (spin_.load(std::memory_order_relaxed)) {
+  if (pace.worked) {
+    pace.worked = false;
+    pace.lastWork = now;
+  }
+  // Whole periods, so that the counter keeps its rate however long the pause.
+  if (thread == 1 && now - pace.lastBeat >= kHeartbeatPeriod) {
+    const auto beats = (now - pace.lastBeat) / kHeartbeatPeriod;
+    pace.lastBeat += beats * kHeartbeatPeriod;
+    BumpHeartbeat(static_cast<uint32_t>(beats));
+  }
+  if (thread == 1 && dspAsleep_.load(std::memory_order_relaxed) && DspWanted()) WakeDsp();
+  const auto idle = now - pace.lastWork;
+  if (spin_.load(std::memory_order_relaxed) || idle < kSpinFor) {
     CpuRelax();
+  } else if (idle < kYieldFor) {
+    std::this_thread::yield();
+  } else if (thread == 0 && idle >= kHandOver) {
+    SleepUntilWanted();
   } else {
-    std::this_thread::sleep_for(kPollSleep);
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kSleepMax, idle / kSleepShare));
   }
   return !stop_.load(std::memory_order_relaxed);
 }
 
-void VirtualCard::AwaitRounds(int thread, uint64_t n) const {
+// A request on either Dsp mailbox, or a ping for the Dsp thread.
+bool VirtualCard::DspWanted() const {
+  return Read32(kDspMailbox[0]) == bar0::dsp::kPosted || Read32(kDspMailbox[1]) == bar0::dsp::kPosted ||
+         Read32(kPingOffset[0]) != Read32(kPingOffset[0] + 4);
+}
+
+// Until the doorbell rings, or a while in any case: the Arm thread may be
+// held up in a handler.  Whoever rings wants the thread awake for a while.
+void VirtualCard::SleepUntilWanted() {
+  std::unique_lock<std::mutex> lock(wakeMu_);
+  const uint32_t bell = dspDoorbell_;
+  dspAsleep_ = true;
+  if (!DspWanted() && !stop_ && !spin_ && wakeCv_.wait_for(lock, kHandOver, [&] { return dspDoorbell_ != bell; })) {
+    Worked(0);
+  }
+  dspAsleep_ = false;
+}
+
+void VirtualCard::WakeDsp() {
+  {
+    std::lock_guard<std::mutex> lock(wakeMu_);
+    ++dspDoorbell_;
+  }
+  wakeCv_.notify_one();
+}
+
+void VirtualCard::Worked(int thread) { pace_[thread].worked = true; }
+
+void VirtualCard::AwaitRounds(int thread, uint64_t n) {
+  if ((thread & 1) == 0) WakeDsp();
   const std::thread& t = (thread & 1) ? armThread_ : dspThread_;
-  const uint64_t target = rounds_[thread & 1].load(std::memory_order_acquire) + n;
-  while (t.joinable() && !stop_ && rounds_[thread & 1].load(std::memory_order_acquire) < target) {
+  const std::atomic<uint64_t>& rounds = pace_[thread & 1].rounds;
+  const uint64_t target = rounds.load(std::memory_order_acquire) + n;
+  while (t.joinable() && !stop_ && rounds.load(std::memory_order_acquire) < target) {
     std::this_thread::yield();
   }
 }
@@ -256,6 +325,7 @@ void VirtualCard::DspLoop() {
 }
 
 void VirtualCard::ServeDsp(int mb) {
+  Worked(0);
   const auto fault = static_cast<DspFault>(dspFault_[mb].load());
   if (fault == DspFault::StayPosted) {
     dspHeld_[mb] = true;
@@ -299,6 +369,8 @@ void VirtualCard::ServeDsp(int mb) {
     answer.status = kBadChecksumStatus;
   } else if (handler) {
     answer = handler(req);
+  } else if (Unmodelled(mb, req.command)) {
+    answer.status = kUnmodelledStatus;
   }
   uint16_t* out = dspAnswer_;
   uint32_t outCount = 0;
@@ -328,7 +400,10 @@ bool VirtualCard::ArmResetSeen() const { return Read32(kCommand) == 0; }
 // False when the host reset the mailbox meanwhile: the exchange is dropped.
 bool VirtualCard::WaitArm(const std::function<bool()>& done) {
   while (!ArmResetSeen()) {
-    if (done()) return true;
+    if (done()) {
+      Worked(1);
+      return true;
+    }
     if (!Poll(1)) return false;
   }
   return false;
@@ -343,6 +418,24 @@ ArmHandler VirtualCard::ArmHandlerFor(uint32_t command, bool* upload) const {
   }
   *upload = it->second.second;
   return it->second.first;
+}
+
+ArmAnswer VirtualCard::AnswerArm(const ArmRequest& req, const ArmHandler& handler) {
+  if (handler) return handler(req);
+  return ArmAnswer{Unmodelled(-1, req.command) ? kUnmodelledStatus : 0, {}, {}};
+}
+
+// True when a command that nothing serves gets its own status; it is
+// reported the first time it comes.
+bool VirtualCard::Unmodelled(int dspMailbox, uint32_t command) {
+  if (!answerUnmodelled_.load(std::memory_order_relaxed)) return false;
+  UnmodelledReport report;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (unmodelledSeen_.insert({dspMailbox, command}).second) report = unmodelledReport_;
+  }
+  if (report) report({dspMailbox, command});
+  return true;
 }
 
 void VirtualCard::Record(const ArmRequest& req) {
@@ -379,6 +472,7 @@ void VirtualCard::WriteArmAnswer(const ArmRequest& req, const ArmAnswer& answer)
 }
 
 void VirtualCard::ServeArm(uint32_t handshake) {
+  Worked(1);
   ArmRequest req;
   req.bulkLength = Read32(kBulkLength);
   req.command = Read32(kCommand);
@@ -417,7 +511,7 @@ void VirtualCard::ServeArmPlain(ArmRequest& req) {
   }
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  WriteArmAnswer(req, AnswerArm(req, handler));
   Write32(kHandshake, kTaken);
   Write32(kStatus, kStsDone);
 }
@@ -468,7 +562,7 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
   if (!WaitArm([&] { return Read32(kStatus) == kStsIdle; })) return;
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  WriteArmAnswer(req, handler ? handler(req) : ArmAnswer{});
+  WriteArmAnswer(req, AnswerArm(req, handler));
   Write32(kStatus, kStsDone);
 }
 
@@ -476,7 +570,7 @@ void VirtualCard::ServeArmUpload(ArmRequest& req) {
   if (!ArmProgress()) return;
   bool upload = false;
   ArmHandler handler = ArmHandlerFor(req.command, &upload);
-  const ArmAnswer answer = handler ? handler(req) : ArmAnswer{};
+  const ArmAnswer answer = AnswerArm(req, handler);
   WriteArmAnswer(req, answer);
   const auto fault = static_cast<ArmFault>(armFault_.load());
   size_t sent = 0;
@@ -521,11 +615,15 @@ DeviceDir::DeviceDir(const std::string& path, const std::vector<CardSetup>& card
   Populate(cards);
 }
 
+std::string DeviceDir::InterfaceName(size_t pos) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "card%02zu", pos);
+  return name;
+}
+
 void DeviceDir::Populate(const std::vector<CardSetup>& cards) {
   for (size_t i = 0; i < cards.size(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "/card%02zu", i);
-    cards_.push_back(std::make_unique<VirtualCard>(path_ + name, cards[i]));
+    cards_.push_back(std::make_unique<VirtualCard>(path_ + "/" + InterfaceName(i), cards[i]));
   }
 }
 

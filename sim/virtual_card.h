@@ -8,17 +8,22 @@
 //   dir.card(0).DspRequests();   // every request the card took
 //
 // Each card runs two threads: one serves both Dsp mailboxes, one the Arm
-// mailbox and the heartbeat.  They poll with short sleeps (SetSpin for
-// benchmarks).  Handlers run on those threads and must not install handlers.
+// mailbox and the heartbeat.  They poll without pause while requests come and
+// back off when none has come for a while, down to one poll a millisecond of
+// the Arm thread for the whole card (SetSpin: never back off).  Handlers run
+// on those threads and must not install handlers.
 #pragma once
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +43,9 @@ inline constexpr const uint32_t (&kDspMailbox)[2] = bar0::kDspMailbox;
 inline constexpr uint32_t kPingOffset[2] = {0x3F000, 0x3F040};
 // Status with which the card answers a Dsp request whose checksum is wrong.
 inline constexpr uint32_t kBadChecksumStatus = 0xBAD0;
+// Status with which the card answers a command that nothing on it serves
+// (SetUnmodelledAnswers): the library hands it on as the call's reason.
+inline constexpr uint32_t kUnmodelledStatus = 0xC0DE;
 // Fill of the Arm block area before a download block arrives.
 inline constexpr uint8_t kBlockCanary = 0xEE;
 
@@ -99,6 +107,14 @@ struct ArmAnswer {
 };
 using ArmHandler = std::function<ArmAnswer(const ArmRequest&)>;
 
+// A command that nothing on the card serves: no handler is installed for it
+// and it is none of those a card always answers.
+struct UnmodelledCommand {
+  int dspMailbox = 0;  // 0 or 1; -1 for the Arm mailbox
+  uint32_t command = 0;
+};
+using UnmodelledReport = std::function<void(const UnmodelledCommand&)>;
+
 enum class ArmFault {
   None,
   // At the point where the card would report progress (the done status of
@@ -138,9 +154,14 @@ class VirtualCard {
   // Handlers per command code.  Without one a command gets what a card
   // always answers (resource maximum 0x0030: 8 axes for type 31, else 64;
   // versions 0x0040, 0x0232 and Arm 0x0110; hardware configuration 0x0109:
-  // cycle time 1000, EtherCAT master and local board), or else status 0 and
-  // no words.
+  // cycle time 1000, EtherCAT master and local board; the clock set 0x0117
+  // taken), or else status 0 and no words (an Arm answer of zeros).
   void OnDsp(uint16_t command, DspHandler handler, int mailbox = 0);
+  // From now on a command that nothing serves gets kUnmodelledStatus, and
+  // report (when given) hears of each command the first time it comes, on
+  // the card's thread; a card that stands in for a real one says so rather
+  // than answer as if it had done what was asked.
+  void SetUnmodelledAnswers(UnmodelledReport report = {});
   void SetDspFault(DspFault fault, int mailbox = 0);
   void OnArm(uint32_t command, ArmHandler handler);
   void OnArmUpload(uint32_t command, ArmHandler handler);  // the command uploads
@@ -152,20 +173,24 @@ class VirtualCard {
   void SetRecording(bool on);  // off for benchmarks
 
   void SetHeartbeatRunning(bool running);
-  void BumpHeartbeat();  // one step, unless stopped (virtual-time tests)
+  void BumpHeartbeat(uint32_t steps = 1);  // unless stopped (virtual-time tests)
   uint32_t Heartbeat() const;
 
-  void SetSpin(bool spin);  // poll without sleeping
+  void SetSpin(bool spin);  // never back off
 
   // Firmware loop rounds so far: thread 0 serves the Dsp mailboxes, 1 the Arm
   // mailbox.  AwaitRounds returns once the thread has finished n more rounds,
   // so a caller that wrote before calling knows the card has looked since
   // (virtual-time tests pace the library's clock with it).
-  uint64_t Rounds(int thread) const { return rounds_[thread & 1]; }
-  void AwaitRounds(int thread, uint64_t n = 2) const;
+  uint64_t Rounds(int thread) const { return pace_[thread & 1].rounds; }
+  void AwaitRounds(int thread, uint64_t n = 2);
 
  private:
   bool Poll(int thread);  // one pause of a firmware thread; false when stopping
+  void Worked(int thread);  // a request came: poll without pause for a while
+  bool DspWanted() const;
+  void SleepUntilWanted();  // the Dsp thread, idle long
+  void WakeDsp();
   void DspLoop();
   void ArmLoop();
   void ServeDsp(int mailbox);
@@ -180,22 +205,37 @@ class VirtualCard {
   void FillCanary();
   void Record(const ArmRequest& req);
   ArmHandler ArmHandlerFor(uint32_t command, bool* upload) const;
+  ArmAnswer AnswerArm(const ArmRequest& req, const ArmHandler& handler);
+  bool Unmodelled(int dspMailbox, uint32_t command);
 
   std::string dir_;
   uint32_t size_ = 0;
   int fd_ = -1;
   uint8_t* win_ = nullptr;
 
+  // What each firmware thread writes on every round, on a cache line of its
+  // own: a line that both threads write moves between their cores each time.
+  struct alignas(64) Pace {
+    std::atomic<uint64_t> rounds{0};
+    bool worked = false;  // a request since the round began: the next one dates it
+    std::chrono::steady_clock::time_point lastWork;
+    std::chrono::steady_clock::time_point lastBeat;  // the heartbeat's (Arm thread)
+  };
+  Pace pace_[2];
+
   std::atomic<bool> stop_{false};
-  std::atomic<uint64_t> rounds_[2] = {0, 0};
   std::atomic<bool> spin_{false};
+  std::atomic<bool> dspAsleep_{false};  // in SleepUntilWanted: the Arm thread polls for it
+  std::mutex wakeMu_;
+  std::condition_variable wakeCv_;
+  uint32_t dspDoorbell_ = 0;  // under wakeMu_: rung to end that sleep
   std::atomic<bool> recording_{true};
   std::atomic<bool> heartbeatRunning_{true};
   std::atomic<int> dspFault_[2] = {0, 0};
   std::atomic<int> dspHandlerCount_[2] = {0, 0};
   std::atomic<int> armFault_{0};
   std::atomic<uint32_t> armFailStatus_{0};
-  bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
+  alignas(64) bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
   DspRequest dspRequest_;              // Dsp thread only
   uint16_t dspAnswer_[bar0::dsp::kWordMax] = {};  // Dsp thread only
   std::thread dspThread_;
@@ -206,6 +246,9 @@ class VirtualCard {
   std::map<uint32_t, std::pair<ArmHandler, bool>> armHandlers_;  // handler, upload
   std::vector<DspRequest> dspRecords_;
   std::vector<ArmRequest> armRecords_;
+  std::atomic<bool> answerUnmodelled_{false};
+  UnmodelledReport unmodelledReport_;
+  std::set<std::pair<int, uint32_t>> unmodelledSeen_;  // mailbox, command
 };
 
 // A device directory with one interface per card, named so that listing by
@@ -221,6 +264,8 @@ class DeviceDir {
   const std::string& path() const { return path_; }
   size_t size() const { return cards_.size(); }
   VirtualCard& card(size_t interfacePos) { return *cards_.at(interfacePos); }
+  // The folder of the interface at pos: "card00", "card01", ...
+  static std::string InterfaceName(size_t pos);
 
  private:
   void Populate(const std::vector<CardSetup>& cards);

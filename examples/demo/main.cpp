@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   if (dir == nullptr || dir[0] == 0) {
     own = std::make_unique<zor::sim::DeviceDir>(std::vector<zor::sim::CardSetup>{zor::sim::CardSetup{.number = 0}});
     setenv("ZOR_DEVICE_DIR", own->path().c_str(), 1);
+    own->card(0).SetUnmodelledAnswers();
     ownModels = std::make_unique<zor::sim::DemoModels>(own->card(0));
     demo.models[0] = ownModels.get();
     std::printf("serving a virtual card in %s\n", own->path().c_str());

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,25 +37,43 @@ class CardSimProcess : public ::testing::Test {
     cardsim_ = *built;
   }
   void TearDown() override { Stop(); }
-  // Runs the program to its end, its errors to /dev/null; the exit status, or -1.
-  int RunToEnd(std::vector<std::string> args) const {
+
+  struct Run {
+    int status = -1;  // the exit status, -1 when it did not exit
+    std::string out, err;
+  };
+  // Runs the program to its end.
+  Run RunToEnd(std::vector<std::string> args) const {
+    const std::string out = root_ + "/run.out", err = root_ + "/run.err";
     args.insert(args.begin(), cardsim_);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, cardsim_.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    Run run;
+    if (rc != 0) return run;
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
   }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // What the running program wrote on stderr so far.
+  std::string Errors() const { return ReadFile(errFile_); }
 
-  // Starts the program and waits for its first line: it serves from then on.
+  // Starts the program, its errors to Errors(), and waits for its first
+  // line: it serves from then on.
   void Start(std::vector<std::string> args) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
@@ -62,6 +81,7 @@ class CardSimProcess : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     args.insert(args.begin(), cardsim_);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -74,6 +94,16 @@ class CardSimProcess : public ::testing::Test {
     ASSERT_NE(std::fgets(line, sizeof(line), in), nullptr);
     std::fclose(in);
     EXPECT_NE(std::string(line).find("serving"), std::string::npos) << line;
+  }
+  // The card opens and closes; the program ends well and removes the directory it made.
+  void OpenStopAndCleanUp(int16_t card) {
+    {
+      test::ScopedDeviceDir use(dir_);
+      EXPECT_EQ(ZOR_OpenCard(card), 0u);
+      EXPECT_EQ(ZOR_CloseCard(card), 0u);
+    }
+    EXPECT_EQ(Stop(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_));
   }
   int Stop() {
     if (pid_ <= 0) return -1;
@@ -88,6 +118,7 @@ class CardSimProcess : public ::testing::Test {
   test::TempDir temp_{"zor-cardsim-test"};
   const std::string root_ = temp_.path();
   const std::string dir_ = root_ + "/cards";
+  const std::string errFile_ = root_ + "/cardsim.err";
   pid_t pid_ = -1;
 };
 
@@ -175,6 +206,7 @@ TEST_F(CardSimProcess, TheDemoPassesAgainstIt) {
   EXPECT_NE(out.find("card 1, axes:"), std::string::npos) << out;
   EXPECT_EQ(out.find("unexpected"), std::string::npos) << out;
   EXPECT_EQ(Stop(), 0);
+  EXPECT_EQ(Errors(), "") << "the stand-ins serve every command the demo sends";
 }
 
 // It removes only what it made: an interface folder that is there already is
@@ -184,17 +216,100 @@ TEST_F(CardSimProcess, LeavesAFolderThatWasThereAlone) {
   ASSERT_EQ(mkdir(dir_.c_str(), 0700), 0);
   ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
   { std::ofstream(mine + "/notes.txt") << "keep"; }
-  EXPECT_EQ(RunToEnd({"--dir", dir_, "--cards", "0"}), 1);
+  const Run run = RunToEnd({"--dir", dir_, "--cards", "0"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(mine), std::string::npos) << run.err;
   EXPECT_TRUE(std::filesystem::exists(mine + "/notes.txt"));
   EXPECT_FALSE(std::filesystem::exists(mine + "/resource0"));
 }
 
-TEST_F(CardSimProcess, RejectsBadArguments) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--cards", "0"}, {"--dir", "/tmp/x"}, {"--dir", "/tmp/x", "--cards", "0,300"},
-        {"--dir", "/tmp/x", "--cards", "zero"}, {"--bogus"}}) {
-    EXPECT_EQ(RunToEnd(args), 2) << args.back();
+// A usage error is one line on stderr that says what is wrong, and status 2.
+TEST_F(CardSimProcess, RejectsBadArgumentsWithOneLineEach) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"--cards", "0"}, "--dir is missing"},
+      {{"--dir", dir_}, "--cards is missing"},
+      {{"--dir", dir_, "--cards"}, "--cards needs a value"},
+      {{"--dir", dir_, "--cards", "4"}, "card 4 is out of range, cards are 0 to 3"},
+      {{"--dir", dir_, "--cards", "0,9"}, "card 9 is out of range"},
+      {{"--dir", dir_, "--cards", "0,300"}, "card 300 is out of range"},
+      {{"--dir", dir_, "--cards", "1,1"}, "card 1 is given twice"},
+      {{"--dir", dir_, "--cards", "zero"}, "\"zero\" is not a card number"},
+      {{"--dir", dir_, "--cards", "0,"}, "\"\" is not a card number"},
+      {{"--dir", dir_, "--cards", "-1"}, "\"-1\" is not a card number"},
+      {{"--dir", dir_, "--cards", "0", "--bogus"}, "unknown argument --bogus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const Run run = RunToEnd(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
   }
+  EXPECT_FALSE(std::filesystem::exists(dir_));  // nothing made
+}
+
+TEST_F(CardSimProcess, HelpGoesToStdoutAndEndsWell) {
+  const Run run = RunToEnd({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("usage: zor-cardsim --dir DIR --cards LIST"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("card numbers 0 to 3, comma-separated"), std::string::npos) << run.out;
+}
+
+// One instance serves a directory: a second one is refused at once and
+// leaves the first one's cards alone.
+TEST_F(CardSimProcess, ASecondInstanceOnTheDirectoryIsRefused) {
+  Start({"--dir", dir_, "--cards", "0"});
+  const Run second = RunToEnd({"--dir", dir_, "--cards", "1"});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, "zor-cardsim: " + dir_ + " is served by another zor-cardsim (process " +
+                            std::to_string(pid_) + ")\n");
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/card00/resource0"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/card01"));
+  OpenStopAndCleanUp(0);
+}
+
+// What a killed instance left is taken over: its interfaces go, the new
+// cards serve, and at the end the directory it made goes too.
+TEST_F(CardSimProcess, TakesOverTheDirectoryOfAKilledInstance) {
+  Start({"--dir", dir_, "--cards", "0,1"});
+  const pid_t killed = pid_;
+  kill(killed, SIGKILL);
+  waitpid(killed, nullptr, 0);
+  pid_ = -1;
+  ASSERT_TRUE(std::filesystem::exists(dir_ + "/card01/resource0"));
+
+  Start({"--dir", dir_, "--cards", "2"});
+  EXPECT_EQ(Errors(), "zor-cardsim: took over " + dir_ + " from process " + std::to_string(killed) +
+                          ", which is gone\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/card01"));
+  OpenStopAndCleanUp(2);
+}
+
+// A command that nothing on the card serves gets a status of its own, never
+// an empty answer, and one line on stderr the first time: card, processor,
+// command.
+TEST_F(CardSimProcess, NamesEachUnmodelledCommandOnceOnStderr) {
+  Start({"--dir", dir_, "--cards", "2", "--bare"});
+  test::ScopedDeviceDir use(dir_);
+  ASSERT_EQ(ZOR_OpenCard(2), 0u);
+  uint32_t sts[1] = {}, mac[2] = {};
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ZOR_GetAxSts(2, 0, sts, 1), test::Rtn(0x3101, sim::kUnmodelledStatus));
+    EXPECT_EQ(ZOR_H_SetEcatDoStsHold(2, 1), test::Rtn(0x1A06, sim::kUnmodelledStatus));
+    EXPECT_EQ(ZOR_GetFactoryMac(2, mac), test::Rtn(0xF002, sim::kUnmodelledStatus));
+  }
+  EXPECT_EQ(ZOR_CloseCard(2), 0u);
+  EXPECT_EQ(Stop(), 0);
+  EXPECT_EQ(Errors(),
+            "zor-cardsim: card 2, Dsp mailbox 1: command 0x0531 is not modelled, answered with status 0xC0DE\n"
+            "zor-cardsim: card 2, Dsp mailbox 2: command 0x0336 is not modelled, answered with status 0xC0DE\n"
+            "zor-cardsim: card 2, Arm: command 0x0129 is not modelled, answered with status 0xC0DE\n");
 }
 
 }  // namespace
