@@ -535,6 +535,7 @@ void VirtualCard::ServeArmDownload(ArmRequest& req, uint32_t handshake) {
     req.bulk.insert(req.bulk.end(), data, data + len);
     req.checksumOk = req.checksumOk && block.checksumOk;
     if (recording_) FillCanary();  // only the record measures what the host wrote
+    ++armBlocksTaken_;
     Write32(kHandshake, kTaken);
     if (!block.checksumOk) {
       Record(req);

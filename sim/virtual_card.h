@@ -169,6 +169,7 @@ class VirtualCard {
 
   std::vector<DspRequest> DspRequests(int mailbox = -1) const;  // -1: both
   std::vector<ArmRequest> ArmRequests() const;
+  uint64_t ArmBlocksTaken() const { return armBlocksTaken_; }  // download blocks, all requests so far
   void ClearRecords();  // also refills the Arm block canary
   void SetRecording(bool on);  // off for benchmarks
 
@@ -234,6 +235,7 @@ class VirtualCard {
   std::atomic<int> dspFault_[2] = {0, 0};
   std::atomic<int> dspHandlerCount_[2] = {0, 0};
   std::atomic<int> armFault_{0};
+  std::atomic<uint64_t> armBlocksTaken_{0};
   std::atomic<uint32_t> armFailStatus_{0};
   alignas(64) bool dspHeld_[2] = {false, false};  // a posting seen and left alone (Dsp thread only)
   DspRequest dspRequest_;              // Dsp thread only

@@ -99,6 +99,7 @@ TEST_P(KilledTransfer, TheNextProcessOpensAndGetsItsOwnAnswersInSeconds) {
   // The card goes no further than the first block while the child runs:
   // whenever it is killed, it is in the middle.
   Sim().SetArmFault(sim::ArmFault::HoldBlocks);
+  const uint64_t blocksBefore = Sim().ArmBlocksTaken();
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<uint8_t> in(kBytes);
@@ -111,7 +112,9 @@ TEST_P(KilledTransfer, TheNextProcessOpensAndGetsItsOwnAnswersInSeconds) {
   }
   const auto underWay = [&] {
     if (c.transfer == Transfer::GetShm) return !ArmRequests().empty();
-    return Sim().Read32(kCommand) == c.command && Sim().Read32(kHandshake) == kPostMore;
+    // The card has taken a block: the transfer is under way, not just posted.
+    return Sim().ArmBlocksTaken() > blocksBefore && Sim().Read32(kCommand) == c.command &&
+           Sim().Read32(kHandshake) == kPostMore;
   };
   while (!underWay()) std::this_thread::sleep_for(std::chrono::microseconds(100));
   kill(pid, SIGKILL);
