@@ -2,6 +2,7 @@
 
 #include "trace/connection.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,7 +16,14 @@ namespace {
 
 // One record is composed and written at a time in a process; the lock also
 // guards this process's connection.
-std::mutex g_traceLock;
+std::timed_mutex g_traceLock;
+// What a slow monitor may cost a call: the wait for room in the socket, and
+// for the lock while another thread's record waits for room, together.  A
+// record the monitor cannot take by then is dropped and the application goes
+// on.  A lock held for other reasons (a holder the system preempted) is
+// waited for in slices, so a monitor that keeps up loses nothing.
+constexpr auto kRecordBudget = std::chrono::milliseconds(5);
+constexpr auto kLockSlice = std::chrono::milliseconds(1);
 char g_line[kTraceLineSize];       // TraceLine; the record starts at byte 4
 char g_scratch[kTraceLineSize + 1];  // one value line or the call text, with its terminator
 char g_call[kTraceLineSize];        // the call text while the value lines are written
@@ -248,7 +256,15 @@ bool TraceGateOpen(TraceGate gate) {
 
 int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* fmt,
                      std::span<const TraceArg> args) {
-  std::lock_guard lk(g_traceLock);
+  auto deadline = std::chrono::steady_clock::now() + kRecordBudget;
+  std::unique_lock lk(g_traceLock, std::defer_lock);
+  while (!lk.try_lock_until(deadline)) {
+    if (TracePipeWaitingForRoom()) {
+      TraceDropped();
+      return 0;
+    }
+    deadline = std::chrono::steady_clock::now() + kLockSlice;
+  }
   if (TracePipeConnect() != 0) return 0;
 
   int16_t pos = kTraceLineStart;
@@ -272,7 +288,7 @@ int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* 
   std::memcpy(g_line + pos, g_call, static_cast<size_t>(callLen));
   pos = static_cast<int16_t>(pos + callLen);
 
-  TracePipeSend(g_line + kTraceLineStart, static_cast<size_t>(pos - kTraceLineStart));
+  TracePipeSend(g_line + kTraceLineStart, static_cast<size_t>(pos - kTraceLineStart), deadline);
   return 1;
 }
 
