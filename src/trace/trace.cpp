@@ -3,6 +3,7 @@
 #include "trace/connection.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,8 +16,37 @@ namespace zor {
 namespace {
 
 // One record is composed and written at a time in a process; the lock also
-// guards this process's connection.
-std::timed_mutex g_traceLock;
+// guards this process's connection.  A flag under a mutex with a condition
+// variable, for the waits with a time limit (a timed mutex would do, but the
+// thread sanitizer the threaded tests run under does not follow its clock
+// wait).
+class TraceLock {
+ public:
+  bool LockUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lk(mutex_);
+    if (!free_.wait_until(lk, deadline, [this] { return !busy_; })) return false;
+    busy_ = true;
+    return true;
+  }
+  void lock() {
+    std::unique_lock lk(mutex_);
+    free_.wait(lk, [this] { return !busy_; });
+    busy_ = true;
+  }
+  void unlock() {
+    {
+      std::lock_guard lk(mutex_);
+      busy_ = false;
+    }
+    free_.notify_one();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable free_;
+  bool busy_ = false;
+};
+TraceLock g_traceLock;
 // What a slow monitor may cost a call: the wait for room in the socket, and
 // for the lock while another thread's record waits for room, together.  A
 // record the monitor cannot take by then is dropped and the application goes
@@ -257,14 +287,14 @@ bool TraceGateOpen(TraceGate gate) {
 int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* fmt,
                      std::span<const TraceArg> args) {
   auto deadline = std::chrono::steady_clock::now() + kRecordBudget;
-  std::unique_lock lk(g_traceLock, std::defer_lock);
-  while (!lk.try_lock_until(deadline)) {
+  while (!g_traceLock.LockUntil(deadline)) {
     if (TracePipeWaitingForRoom()) {
       TraceDropped();
       return 0;
     }
     deadline = std::chrono::steady_clock::now() + kLockSlice;
   }
+  std::lock_guard lk(g_traceLock, std::adopt_lock);
   if (TracePipeConnect() != 0) return 0;
 
   int16_t pos = kTraceLineStart;
