@@ -11,10 +11,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -405,16 +405,15 @@ class SlowMonitor {
 // Records of TestSetValue(thread, 0, k) calls: each must be whole, and each
 // thread's values must rise.  How many records each thread has.
 std::vector<int> RecordsPerThread(const std::vector<std::string>& records, int threads) {
-  static const std::regex whole(R"(\[2024-3-7\]9:5:2:45  ZOR_TestSetValue\(cardIndex=(\d+),value=(\d+)\);rtn = 0x0\n\n)");
   std::vector<int> last(threads, -1), count(threads, 0);
   for (const std::string& r : records) {
-    std::smatch m;
-    const int t = std::regex_match(r, m, whole) ? std::stoi(m[1].str()) : threads;
-    if (t >= threads) {
+    int t = -1, value = -1;
+    std::sscanf(r.c_str(), "[2024-3-7]9:5:2:45  ZOR_TestSetValue(cardIndex=%d,value=%d", &t, &value);
+    if (t < 0 || t >= threads || r != std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=" + std::to_string(t) +
+                                          ",value=" + std::to_string(value) + ");rtn = 0x0\n\n") {
       ADD_FAILURE() << "not a whole record of a thread: " << r;
       continue;
     }
-    const int value = std::stoi(m[2].str());
     EXPECT_GT(value, last[t]) << "thread " << t;
     last[t] = value;
     ++count[t];
