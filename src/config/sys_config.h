@@ -31,11 +31,17 @@ struct SysConfigImage {
 inline constexpr uint16_t kSysConfigEmgLmtTimeDefault = 100;
 // Files above this size are refused before they are parsed.
 inline constexpr size_t kSysConfigMaxBytes = size_t{1} << 20;
+// The schema has at most one attribute on an element and no namespaces; a
+// file may have a handful more, no more: attributes (namespace declarations
+// among them) of one element, and namespaces in scope at one element.
+inline constexpr int kSysConfigMaxAttributes = 16;
+inline constexpr int kSysConfigMaxNamespaces = 16;
 
 // The XML text into *out (cleared first): 0, or ERR_XML_PARSE for text that
 // is not well-formed, has a document type declaration (no entities, no
-// external subsets), has no root or a root other than CardConfig, or holds
-// a number that is malformed or outside its field.
+// external subsets), has an element beyond the bounds above, has no root or
+// a root other than CardConfig, or holds a number that is malformed (a
+// doubled sign too) or outside its field.
 int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out);
 // The file at path, opened as given (relative to the current directory):
 // ERR_NULL_ARG, ERR_FILE_OPEN (cannot be opened or read whole, or not a

@@ -1,11 +1,14 @@
 // Reading the system-configuration XML into an image.  The file comes from
 // outside: it is parsed from memory without network access, entity
 // substitution or DTD loading, any document type declaration is refused
-// before its internal subset is read, and every number is converted with
-// checks (no locale, no wrap-around).
+// before its internal subset is read, elements of more attributes or
+// namespaces than the schema can hold are refused before they cost time,
+// and every number is converted with checks (no locale, no wrap-around).
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -33,20 +36,25 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The number's text without its blanks and a leading '+', which from_chars
+// does not take; false when another sign follows the '+'.
+bool NumberText(std::string_view* s) {
+  *s = Trim(*s);
+  if (s->empty() || s->front() != '+') return true;
+  s->remove_prefix(1);
+  return s->empty() || (s->front() != '+' && s->front() != '-');
+}
+
 // A whole decimal integer (optional sign, surrounding blanks).
 bool ParseInt(std::string_view s, int64_t* out) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return false;
+  if (!NumberText(&s)) return false;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), *out, 10);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 // A whole finite real number.
 bool ParseReal(std::string_view s, double* out) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return false;
+  if (!NumberText(&s)) return false;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), *out, std::chars_format::general);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(*out);
 }
@@ -191,9 +199,52 @@ class Reader {
 // A document type declaration: stop before its internal subset is read, so
 // that no entity is ever declared.
 void RefuseDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
+// An element's attributes and namespaces are counted before it goes into the
+// tree, so that the namespaces in scope, which the parser searches for every
+// element, stay a handful.
+void StartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                  const xmlChar** namespaces, int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  if (nbNamespaces + nbAttributes > kSysConfigMaxAttributes || ctxt->nsNr / 2 > kSysConfigMaxNamespaces) {
+    xmlStopParser(ctxt);
+    return;
+  }
+  xmlSAX2StartElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted, attributes);
+}
+
+// The parser came to the end of the text (through its _private): it stops
+// early on a refusal above and on a broken encoding.
+void EndDocument(void* ctx) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   *static_cast<bool*>(ctxt->_private) = true;
-  xmlStopParser(ctxt);
+  xmlSAX2EndDocument(ctx);
+}
+
+// The parser reads a start tag only once its end has arrived, and its work
+// on a tag grows with the square of the tag's attributes: the text is handed
+// over in chunks, and a tag still waiting for its end is refused as soon as
+// it has more attributes than an element may have.
+constexpr size_t kChunkBytes = 8192;
+
+// The attributes so far of the start tag at the head of what the parser has
+// not taken yet (0 when no start tag is there).
+size_t PendingAttributes(const xmlParserInput* in) {
+  const xmlChar* p = in->cur;
+  const xmlChar* end = in->end;
+  if (p == nullptr || end - p < 2 || p[0] != '<' || p[1] == '!' || p[1] == '?' || p[1] == '/') return 0;
+  size_t n = 0;
+  for (++p; p < end && *p != '>'; ++p) {
+    if (*p == '"' || *p == '\'') {
+      p = static_cast<const xmlChar*>(std::memchr(p + 1, *p, static_cast<size_t>(end - p - 1)));
+      if (p == nullptr) break;
+    } else if (*p == '=') {
+      ++n;
+    }
+  }
+  return n;
 }
 
 // libxml2 reports some faults (a broken encoding) through its per-thread
@@ -240,19 +291,29 @@ int32_t SysConfigParseText(const char* text, size_t size, SysConfigImage* out) {
   std::call_once(init, [] { xmlInitParser(); });
 
   const QuietErrors quiet;
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  // The first bytes tell the encoding.
+  const size_t head = std::min<size_t>(size, 4);
+  xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(nullptr, nullptr, text, static_cast<int>(head), nullptr);
   if (ctxt == nullptr) return ERR_NO_MEMORY;
-  bool doctype = false;
-  ctxt->_private = &doctype;
-  ctxt->sax->internalSubset = RefuseDoctype;
-  ctxt->sax->externalSubset = RefuseDoctype;
   // No network, no entity substitution, no DTD, no XInclude, no size limits
   // lifted; errors are ours to report, not printed.
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  DocFree doc{xmlCtxtReadMemory(ctxt, text, static_cast<int>(size), nullptr, nullptr, options)};
+  xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  bool ended = false;
+  ctxt->_private = &ended;
+  ctxt->sax->internalSubset = RefuseDoctype;
+  ctxt->sax->externalSubset = RefuseDoctype;
+  ctxt->sax->startElementNs = StartElement;
+  ctxt->sax->endDocument = EndDocument;
+  for (size_t at = head; at < size && ctxt->instate != XML_PARSER_EOF && ctxt->wellFormed != 0; at += kChunkBytes) {
+    xmlParseChunk(ctxt, text + at, static_cast<int>(std::min(kChunkBytes, size - at)), 0);
+    if (PendingAttributes(ctxt->input) > kSysConfigMaxAttributes) xmlStopParser(ctxt);
+  }
+  if (ctxt->instate != XML_PARSER_EOF) xmlParseChunk(ctxt, nullptr, 0, 1);
+  DocFree doc{ctxt->myDoc};
+  ctxt->myDoc = nullptr;
   const bool wellFormed = ctxt->wellFormed != 0;
   xmlFreeParserCtxt(ctxt);
-  if (doc.doc == nullptr || doctype || !wellFormed) return ERR_XML_PARSE;
+  if (doc.doc == nullptr || !ended || !wellFormed) return ERR_XML_PARSE;
 
   const xmlNode* root = doc.doc->children;
   while (root != nullptr && root->type != XML_ELEMENT_NODE) root = root->next;

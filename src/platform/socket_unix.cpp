@@ -64,19 +64,21 @@ int UnixStreamConnect(const std::string& path) {
   return fd;
 }
 
-SendResult UnixStreamSend(int fd, const void* data, size_t length, int timeoutMs) {
+SendResult UnixStreamSend(int fd, const void* data, size_t length, std::chrono::steady_clock::time_point deadline,
+                          std::atomic<bool>* waiting) {
   const char* p = static_cast<const char*>(data);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const size_t whole = length;
   while (length > 0) {
     const ssize_t n = send(fd, p, length, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) return SendResult::Failed;
-      // A monitor that stops reading gets a bounded wait for room, no more.
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return SendResult::TimedOut;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return length == whole ? SendResult::Refused : SendResult::Cut;
       pollfd pfd{fd, POLLOUT, 0};
+      if (waiting != nullptr) waiting->store(true, std::memory_order_relaxed);
       const int r = poll(&pfd, 1, static_cast<int>(left.count()));
+      if (waiting != nullptr) waiting->store(false, std::memory_order_relaxed);
       if (r < 0 && errno != EINTR) return SendResult::Failed;
       continue;
     }

@@ -1,6 +1,8 @@
 // Unix-domain stream sockets: the trace client's connection to the monitor.
 // The monitor's side is not part of the library (tools/monitor/).
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,10 +20,13 @@ std::string TracePipePath();
 int UnixStreamConnect(const std::string& path);
 
 // Sends the bytes with MSG_NOSIGNAL (a peer that went away never raises
-// SIGPIPE); a send cut short is finished.  A peer that takes nothing for
-// timeoutMs fails the send.
-enum class SendResult : uint8_t { Sent, Failed, TimedOut };
-SendResult UnixStreamSend(int fd, const void* data, size_t length, int timeoutMs = 1000);
+// SIGPIPE), waiting for room in the socket until the deadline at most; a
+// send cut short is finished within it.  Refused: nothing went out by the
+// deadline; Cut: only a part did.  *waiting, when given, is true while the
+// send waits for room.
+enum class SendResult : uint8_t { Sent, Failed, Refused, Cut };
+SendResult UnixStreamSend(int fd, const void* data, size_t length, std::chrono::steady_clock::time_point deadline,
+                          std::atomic<bool>* waiting = nullptr);
 
 void SocketClose(int fd);
 

@@ -48,6 +48,7 @@ TraceSwitches* MapObject(const char* name) {
     mapped->connected.store(0);
     for (auto& g : mapped->groups) g.store(0);
     mapped->hook.store(0);
+    mapped->dropped.store(0);
   }
   while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
   }

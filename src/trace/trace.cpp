@@ -2,6 +2,8 @@
 
 #include "trace/connection.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -14,8 +16,44 @@ namespace zor {
 namespace {
 
 // One record is composed and written at a time in a process; the lock also
-// guards this process's connection.
-std::mutex g_traceLock;
+// guards this process's connection.  A flag under a mutex with a condition
+// variable, for the waits with a time limit (a timed mutex would do, but the
+// thread sanitizer the threaded tests run under does not follow its clock
+// wait).
+class TraceLock {
+ public:
+  bool LockUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lk(mutex_);
+    if (!free_.wait_until(lk, deadline, [this] { return !busy_; })) return false;
+    busy_ = true;
+    return true;
+  }
+  void lock() {
+    std::unique_lock lk(mutex_);
+    free_.wait(lk, [this] { return !busy_; });
+    busy_ = true;
+  }
+  void unlock() {
+    {
+      std::lock_guard lk(mutex_);
+      busy_ = false;
+    }
+    free_.notify_one();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable free_;
+  bool busy_ = false;
+};
+TraceLock g_traceLock;
+// What a slow monitor may cost a call: the wait for room in the socket, and
+// for the lock while another thread's record waits for room, together.  A
+// record the monitor cannot take by then is dropped and the application goes
+// on.  A lock held for other reasons (a holder the system preempted) is
+// waited for in slices, so a monitor that keeps up loses nothing.
+constexpr auto kRecordBudget = std::chrono::milliseconds(5);
+constexpr auto kLockSlice = std::chrono::milliseconds(1);
 char g_line[kTraceLineSize];       // TraceLine; the record starts at byte 4
 char g_scratch[kTraceLineSize + 1];  // one value line or the call text, with its terminator
 char g_call[kTraceLineSize];        // the call text while the value lines are written
@@ -250,7 +288,15 @@ bool TraceGateOpen(TraceGate gate) {
 
 int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* fmt,
                      std::span<const TraceArg> args) {
-  std::lock_guard lk(g_traceLock);
+  auto deadline = std::chrono::steady_clock::now() + kRecordBudget;
+  while (!g_traceLock.LockUntil(deadline)) {
+    if (TracePipeWaitingForRoom()) {
+      TraceDropped();
+      return 0;
+    }
+    deadline = std::chrono::steady_clock::now() + kLockSlice;
+  }
+  std::lock_guard lk(g_traceLock, std::adopt_lock);
   if (TracePipeConnect() != 0) return 0;
 
   int16_t pos = kTraceLineStart;
@@ -274,7 +320,7 @@ int32_t TraceCompose(ApiRtn rtn, std::span<const TraceValue> lines, const char* 
   std::memcpy(g_line + pos, g_call, static_cast<size_t>(callLen));
   pos = static_cast<int16_t>(pos + callLen);
 
-  TracePipeSend(g_line + kTraceLineStart, static_cast<size_t>(pos - kTraceLineStart));
+  TracePipeSend(g_line + kTraceLineStart, static_cast<size_t>(pos - kTraceLineStart), deadline);
   return 1;
 }
 

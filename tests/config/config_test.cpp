@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -293,6 +296,107 @@ TEST(ConfigText, NumbersAreCheckedAndEntitiesNeverDeclared) {
     EXPECT_EQ(SysConfigParseText(text.data(), text.size(), &img), ERR_XML_PARSE);
     EXPECT_EQ(img.emgFilter, 0);  // nothing of a refused file is kept
   }
+}
+
+// A sign is one sign: a doubled one is a malformed number, in every kind of
+// field, as it stands or among blanks.
+TEST(ConfigText, ADoubledSignIsRefused) {
+  const struct {
+    const char* element;  // %s: the number
+    int16_t (*value)(const SysConfigImage&);
+  } fields[] = {
+      {"<Axises><Axis id=\"0\"><AttrPara><arrivalBand>%s</arrivalBand></AttrPara></Axis></Axises>",
+       [](const SysConfigImage& i) { return i.axis[0].attriPara.arrivalBand; }},
+      {"<Axises><Axis id=\"0\"><AttrPara><errorLmt>%s</errorLmt></AttrPara></Axis></Axises>",
+       [](const SysConfigImage& i) { return static_cast<int16_t>(i.axis[0].attriPara.errorLmt); }},
+      {"<Axises><Axis id=\"0\"><MotionPara><maxVel>%s</maxVel></MotionPara></Axis></Axises>",
+       [](const SysConfigImage& i) { return static_cast<int16_t>(i.axis[0].mtPara.maxVel); }},
+      {"<Axises><Axis id=\"%s\"><EmgLmtTime>5</EmgLmtTime></Axis></Axises>",
+       [](const SysConfigImage& i) { return static_cast<int16_t>(i.axis[5].emgLmtTime); }},
+  };
+  const auto file = [](const char* element, const std::string& number) {
+    char body[256];
+    std::snprintf(body, sizeof body, element, number.c_str());
+    return std::string("<CardConfig>") + body + "</CardConfig>";
+  };
+  SysConfigImage img;
+  for (const auto& f : fields) {
+    for (const char* doubled : {"+-5", "-+5", "--5", "++5", " +-5 ", "+ -5", "+-5.0", "-+5e0"}) {
+      const std::string text = file(f.element, doubled);
+      SCOPED_TRACE(text);
+      EXPECT_EQ(SysConfigParseText(text.data(), text.size(), &img), ERR_XML_PARSE);
+    }
+    for (const char* single : {"+5", "5", " +5 "}) {
+      const std::string text = file(f.element, single);
+      SCOPED_TRACE(text);
+      ASSERT_EQ(SysConfigParseText(text.data(), text.size(), &img), 0);
+      EXPECT_EQ(f.value(img), 5);
+    }
+  }
+}
+
+// Text of one start tag: <name followed by attributes from attr(k), k = 0, 1,
+// ... while the whole file stays within the limit, then rest.
+std::string FileOfAttributes(const std::string& head, const std::function<std::string(int)>& attr,
+                             const std::string& rest) {
+  std::string text = head;
+  for (int k = 0;; ++k) {
+    const std::string a = attr(k);
+    if (text.size() + a.size() + rest.size() > kSysConfigMaxBytes) break;
+    text += a;
+  }
+  return text + rest;
+}
+
+// What the reader's schema can hold is a handful of attributes on an
+// element and of namespaces in scope; a file of 1 MiB made of more is
+// refused, fast, whatever its shape.  A file within those bounds is read.
+TEST(ConfigText, AFileOfManyAttributesOrNamespacesIsRefusedFast) {
+  const auto name = [](int k) { return "a" + std::to_string(k); };
+  std::string nested = "<CardConfig xmlns:p=\"u\">";
+  for (int depth = 0; depth < 200; ++depth) {
+    nested += "<e";
+    for (int k = 0; k < 8; ++k) nested += " xmlns:q" + std::to_string(k) + "=\"u" + std::to_string(k) + "\"";
+    nested += ">";
+  }
+  const struct {
+    const char* name;
+    std::string text;
+  } refused[] = {
+      {"attributes on the root",
+       FileOfAttributes("<CardConfig", [&](int k) { return " " + name(k) + "=\"\""; }, "/>")},
+      {"attributes on an element of another name",
+       FileOfAttributes("<CardConfig><Other", [&](int k) { return " " + name(k) + "='>'"; }, "/></CardConfig>")},
+      {"namespaced attributes",
+       FileOfAttributes("<CardConfig xmlns:p=\"u\"><System p:x=\"\"", [&](int k) { return " p:" + name(k) + "=\"\""; },
+                        "/></CardConfig>")},
+      {"namespace declarations",
+       FileOfAttributes("<CardConfig", [&](int k) { return " xmlns:" + name(k) + "=\"u\""; }, "/>")},
+      {"namespaces in scope of many elements",
+       FileOfAttributes(nested, [](int) { return std::string("<p:a/>"); }, "")},
+      {"17 attributes", "<CardConfig><Axises><Axis id=\"0\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" "
+                        "a7=\"\" a8=\"\" a9=\"\" a10=\"\" a11=\"\" a12=\"\" a13=\"\" a14=\"\" a15=\"\" a16=\"\"/>"
+                        "</Axises></CardConfig>"},
+  };
+  SysConfigImage img;
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.text.size(), kSysConfigMaxBytes);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SysConfigParseText(c.text.data(), c.text.size(), &img), ERR_XML_PARSE);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+
+  // 16 attributes, namespace declarations among them, 16 namespaces in scope.
+  std::string allowed = "<CardConfig xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                        "xsi:noNamespaceSchemaLocation=\"card.xsd\" version=\"2\"><Axises>";
+  for (int k = 0; k < 15; ++k) allowed += "<Grp xmlns:g" + std::to_string(k) + "=\"u\">";
+  allowed += "<Axis id=\"7\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" a7=\"\" a8=\"\" a9=\"\" a10=\"\" "
+             "a11=\"\" a12=\"\" a13=\"\" a14=\"\" a15=\"\"><EmgLmtTime>9</EmgLmtTime></Axis>";
+  for (int k = 0; k < 15; ++k) allowed += "</Grp>";
+  allowed += "<Axis id=\"3\"><EmgLmtTime>4</EmgLmtTime></Axis></Axises></CardConfig>";
+  ASSERT_EQ(SysConfigParseText(allowed.data(), allowed.size(), &img), 0);
+  EXPECT_EQ(img.axis[3].emgLmtTime, 4);  // the Axis under the Grp elements is not the schema's
 }
 
 // A file in a broken encoding is refused, and the parser prints nothing.

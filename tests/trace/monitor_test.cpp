@@ -1,14 +1,20 @@
 // The monitor's side of the trace socket: one monitor per path.  A second
 // one is refused while the first listens, a socket left behind by a monitor
-// that ended is taken over.
+// that ended is taken over, only whole records are records; the program
+// reports the records the library dropped.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,7 @@
 
 #include "monitor_server.h"
 #include "platform/socket_unix.h"
+#include "platform/trace_switches.h"
 #include "skip.h"
 #include "test_paths.h"
 
@@ -36,7 +43,8 @@ class MonitorPath : public ::testing::Test {
     std::vector<std::string> got;
     if (fd < 0) return got;
     const std::string record = "ZOR_X();rtn = 0x0\n\n";
-    EXPECT_EQ(platform::UnixStreamSend(fd, record.data(), record.size()), platform::SendResult::Sent);
+    EXPECT_EQ(platform::UnixStreamSend(fd, record.data(), record.size(), std::chrono::steady_clock::now() + std::chrono::seconds(1)),
+              platform::SendResult::Sent);
     for (int i = 0; i < 50 && got.empty(); ++i) {
       server.Poll(20, [&](int32_t, const std::string& r) { got.push_back(r); });
     }
@@ -77,35 +85,99 @@ TEST_F(MonitorPath, ASocketLeftBehindIsTakenOver) {
   EXPECT_EQ(SendAndReceive(server, path_).size(), 1u);
 }
 
+// What a process left unfinished when it ended its connection is no record.
+TEST_F(MonitorPath, AnUnfinishedRecordAtTheEndIsLeftOut) {
+  platform::UnixStreamServer server;
+  ASSERT_EQ(server.Listen(path_), "");
+  const int fd = platform::UnixStreamConnect(path_);
+  ASSERT_GE(fd, 0);
+  const std::string sent = "ZOR_A();rtn = 0x0\n\nZOR_B(car";
+  ASSERT_EQ(platform::UnixStreamSend(fd, sent.data(), sent.size(), std::chrono::steady_clock::now() + std::chrono::seconds(1)),
+            platform::SendResult::Sent);
+  platform::SocketClose(fd);
+  std::vector<std::string> got;
+  bool closed = false;
+  for (int i = 0; i < 50 && !closed; ++i) {
+    server.Poll(20, [&](int32_t, const std::string& r) { got.push_back(r); }, [&](int32_t) { closed = true; });
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_THAT(got, ::testing::ElementsAre("ZOR_A();rtn = 0x0\n\n"));
+}
+
+// The monitor program, its stderr into a file of the test's folder.
+class MonitorProgram : public MonitorPath {
+ protected:
+  void SetUp() override {
+    const std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
+    if (!built) ZOR_SKIP_LACKING("zor-trace-monitor is not built");
+    program_ = *built;
+  }
+  void TearDown() override {
+    if (pid_ > 0) Stop();
+  }
+  void Start() {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string arg = path_;
+    char* argv[] = {program_.data(), arg.data(), nullptr};
+    ASSERT_EQ(posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // Its exit status.
+  int Wait() {
+    int status = 0;
+    EXPECT_EQ(waitpid(pid_, &status, 0), pid_);
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Stop() {
+    kill(pid_, SIGTERM);
+    Wait();
+  }
+  std::string Errors() const {
+    std::string text;
+    if (FILE* f = std::fopen(errors_.c_str(), "r")) {
+      char buf[256];
+      while (std::fgets(buf, sizeof buf, f) != nullptr) text += buf;
+      std::fclose(f);
+    }
+    return text;
+  }
+  // Waits up to ten seconds for the text on its stderr.
+  bool ErrorsShow(const std::string& text) const {
+    for (int i = 0; i < 1000; ++i) {
+      if (Errors().find(text) != std::string::npos) return true;
+      usleep(10000);
+    }
+    return false;
+  }
+
+  std::string program_;
+  const std::string errors_ = dir_ + "/stderr";
+  pid_t pid_ = 0;
+};
+
 // The program says why and ends with a nonzero status.
-TEST_F(MonitorPath, TheProgramRefusesToStartWhileAnotherListens) {
-  std::optional<std::string> built = test::BuiltProgram("zor-trace-monitor");
-  if (!built) ZOR_SKIP_LACKING("zor-trace-monitor is not built");
-  std::string program = *built;
+TEST_F(MonitorProgram, RefusesToStartWhileAnotherListens) {
   platform::UnixStreamServer first;
   ASSERT_EQ(first.Listen(path_), "");
-
-  const std::string errors = dir_ + "/stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::string arg = path_;
-  char* argv[] = {program.data(), arg.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  std::string text;
-  if (FILE* f = std::fopen(errors.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f) != nullptr) text += buf;
-    std::fclose(f);
-  }
-  EXPECT_THAT(text, HasSubstr("another monitor is listening on " + path_));
+  Start();
+  EXPECT_NE(Wait(), 0);
+  EXPECT_THAT(Errors(), HasSubstr("another monitor is listening on " + path_));
   EXPECT_EQ(SendAndReceive(first, path_).size(), 1u);  // the first one still has the path
+}
+
+// Records the library's processes dropped are reported as the shared count
+// grows.
+TEST_F(MonitorProgram, ReportsDroppedRecords) {
+  std::atomic<uint64_t>& dropped = platform::TraceSwitchesShared().dropped;  // the program's too
+  Start();
+  ASSERT_TRUE(ErrorsShow("listening on " + path_));
+  dropped += 3;
+  EXPECT_TRUE(ErrorsShow("zor-trace-monitor: 3 records dropped (3 in all): not delivered in time\n"));
+  dropped += 2;
+  EXPECT_TRUE(ErrorsShow("zor-trace-monitor: 2 records dropped (5 in all): not delivered in time\n"));
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,6 +24,7 @@
 
 #include "api/frame.h"
 #include "platform/clock.h"
+#include "platform/socket_unix.h"
 #include "platform/trace_switches.h"
 #include "skip.h"
 #include "test_paths.h"
@@ -305,6 +312,7 @@ TEST_F(TraceTest, AMonitorThatStopsReadingDoesNotHoldTheCalls) {
   TestSetValue(0, 0, 1);
   monitor.Drain();  // accepted; from now on nothing is read
   ASSERT_EQ(monitor.Connections(), 1u);
+  monitor.Clear();
   std::string text(4000, 'x');
   static constexpr auto kLong = dsp::TraceOnly(
       0x0407, dsp::TracedWhen(kTraceAlways), "ZOR_TestLong(cardIndex=%d);rtn = 0x%X\n\n",
@@ -313,6 +321,163 @@ TEST_F(TraceTest, AMonitorThatStopsReadingDoesNotHoldTheCalls) {
   for (int k = 0; k < 2000; ++k) ExportWith<kLong>([] { return 0; }, int16_t{0}, text.c_str());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   ZOR_HookPipeConfig(0);
+  // What the socket held arrives whole; the rest is counted.
+  monitor.Drain();
+  for (const auto& r : monitor.Records()) EXPECT_THAT(r.text, ::testing::EndsWith("ZOR_TestLong(cardIndex=0);rtn = 0x0\n\n"));
+  EXPECT_EQ(monitor.Records().size() + platform::TraceSwitchesShared().dropped.load(), 2000u);
+}
+
+// A monitor that keeps reading, but slowly: 100 bytes every 50 ms from each
+// connection, until it is told to read to the end.  Its records are what it
+// read, split after each "\n\n".
+class SlowMonitor {
+ public:
+  explicit SlowMonitor(std::string path) : path_(std::move(path)) {
+    sockaddr_un addr;
+    listen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (!platform::FillAddress(path_, &addr) || listen_ < 0 ||
+        bind(listen_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || listen(listen_, 8) != 0) {
+      ADD_FAILURE() << "cannot listen on " << path_;
+    }
+    reader_ = std::thread([this] { Run(); });
+  }
+  ~SlowMonitor() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    for (const Conn& c : conns_) close(c.fd);
+    close(listen_);
+    unlink(path_.c_str());
+  }
+  SlowMonitor(const SlowMonitor&) = delete;
+  SlowMonitor& operator=(const SlowMonitor&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Reads at full speed from now on, until every connection has ended.
+  bool ReadToTheEnd(int timeoutMs) {
+    fast_ = true;
+    for (int waited = 0; !ended_; waited += 10) {
+      if (waited >= timeoutMs) return false;
+      usleep(10000);
+    }
+    reader_.join();
+    return true;
+  }
+  // Once read to the end: every record, and the bytes left after the last
+  // "\n\n".
+  std::vector<std::string> Records() const {
+    std::vector<std::string> out;
+    for (const Conn& c : conns_) {
+      size_t at = 0;
+      for (size_t end; (end = c.text.find("\n\n", at)) != std::string::npos; at = end + 2)
+        out.push_back(c.text.substr(at, end + 2 - at));
+      if (at != c.text.size()) out.push_back("unfinished: " + c.text.substr(at));
+    }
+    return out;
+  }
+
+ private:
+  struct Conn {
+    int fd;
+    bool open;
+    std::string text;
+  };
+  void Run() {
+    char buf[65536];
+    while (!stop_) {
+      for (int fd; (fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) conns_.push_back({fd, true, {}});
+      bool open = false;
+      for (Conn& c : conns_) {
+        if (!c.open) continue;
+        const ssize_t n = recv(c.fd, buf, fast_ ? sizeof buf : 100, MSG_DONTWAIT);
+        if (n > 0) c.text.append(buf, static_cast<size_t>(n));
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) c.open = false;
+        open = open || c.open;
+      }
+      if (fast_ && !conns_.empty() && !open) break;
+      usleep(fast_ ? 1000 : 50000);
+    }
+    ended_ = true;
+  }
+
+  std::string path_;
+  int listen_ = -1;
+  std::vector<Conn> conns_;  // the reader's until it ended
+  std::atomic<bool> fast_{false}, stop_{false}, ended_{false};
+  std::thread reader_;
+};
+
+// Records of TestSetValue(thread, 0, k) calls: each must be whole, and each
+// thread's values must rise.  How many records each thread has.
+std::vector<int> RecordsPerThread(const std::vector<std::string>& records, int threads) {
+  std::vector<int> last(threads, -1), count(threads, 0);
+  for (const std::string& r : records) {
+    int t = -1, value = -1;
+    std::sscanf(r.c_str(), "[2024-3-7]9:5:2:45  ZOR_TestSetValue(cardIndex=%d,value=%d", &t, &value);
+    if (t < 0 || t >= threads || r != std::string(kTraceStamp) + "ZOR_TestSetValue(cardIndex=" + std::to_string(t) +
+                                          ",value=" + std::to_string(value) + ");rtn = 0x0\n\n") {
+      ADD_FAILURE() << "not a whole record of a thread: " << r;
+      continue;
+    }
+    EXPECT_GT(value, last[t]) << "thread " << t;
+    last[t] = value;
+    ++count[t];
+  }
+  return count;
+}
+
+// Eight threads tracing at once to a monitor that keeps up: every record
+// arrives, whole, each thread's in its order, and nothing is dropped.
+TEST_F(TraceTest, AMonitorThatKeepsUpGetsEveryRecordOfEveryThread) {
+  ZOR_HookPipeConfig(1);
+  constexpr int kThreads = 8, kCalls = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      for (int k = 0; k < kCalls; ++k) {
+        TestSetValue(static_cast<int16_t>(t), 0, static_cast<int16_t>(k));
+        usleep(1000);
+      }
+    });
+  }
+  monitor.WaitRecords(kThreads * kCalls, 30000);
+  for (std::thread& t : threads) t.join();
+  monitor.Drain();
+  EXPECT_EQ(RecordsPerThread(monitor.Texts(), kThreads), std::vector<int>(kThreads, kCalls));
+  EXPECT_EQ(platform::TraceSwitchesShared().dropped.load(), 0u);
+}
+
+// A slow monitor costs each traced call a few milliseconds at most, one
+// thread or eight: what cannot go out in time is dropped and counted, and
+// what the monitor gets are whole records, each thread's in its order.
+TEST_F(TraceTest, ASlowMonitorSetsNoPaceAndGetsWholeRecords) {
+  SlowMonitor slow(monitor.Path() + ".slow");
+  setenv("ZOR_TRACE_PIPE", slow.Path().c_str(), 1);
+  ZOR_HookPipeConfig(1);
+  const struct {
+    int threads, calls;
+  } rounds[] = {{1, 600}, {8, 400}};
+  int16_t nextThread = 0;
+  int made = 0;
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.threads);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < round.threads; ++t) {
+      threads.emplace_back([thread = nextThread++, calls = round.calls] {
+        for (int k = 0; k < calls; ++k) TestSetValue(thread, 0, static_cast<int16_t>(k));
+      });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    made += round.threads * round.calls;
+  }
+  ZOR_HookPipeConfig(0);  // ends the connection
+  ASSERT_TRUE(slow.ReadToTheEnd(10000));
+
+  const std::vector<int> got = RecordsPerThread(slow.Records(), nextThread);
+  const uint64_t dropped = platform::TraceSwitchesShared().dropped.load();
+  EXPECT_GT(dropped, 0u);
+  EXPECT_EQ(std::accumulate(got.begin(), got.end(), uint64_t{0}) + dropped, static_cast<uint64_t>(made));
 }
 
 TEST_F(TraceTest, LongRecordsAreCutAndEndWithTheCallText) {

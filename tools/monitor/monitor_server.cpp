@@ -109,7 +109,6 @@ bool UnixStreamServer::Poll(int timeoutMs, const RecordFn& onRecord, const Close
       kept.push_back(std::move(peer));
     } else {
       close(peer.fd);
-      if (!peer.pending.empty() && onRecord) onRecord(peer.pid, peer.pending);
       if (onClose) onClose(peer.pid);
     }
   }

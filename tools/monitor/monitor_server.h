@@ -14,7 +14,9 @@ namespace zor::platform {
 class UnixStreamServer {
  public:
   // A record: the bytes up to and including the "\n\n" that ends a call
-  // text (what a peer left unfinished when it ended comes as a last record).
+  // text.  What a peer left unfinished when it ended is no record (a
+  // process ends its connection in the middle of a record only when it
+  // could not send the rest in time).
   using RecordFn = std::function<void(int32_t pid, const std::string& record)>;
   using CloseFn = std::function<void(int32_t pid)>;
 
