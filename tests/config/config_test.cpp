@@ -352,7 +352,8 @@ std::string FileOfAttributes(const std::string& head, const std::function<std::s
 // element and of namespaces in scope; a file of 1 MiB made of more is
 // refused, fast, whatever its shape.  A file within those bounds is read.
 TEST(ConfigText, AFileOfManyAttributesOrNamespacesIsRefusedFast) {
-  const auto name = [](int k) { return "a" + std::to_string(k); };
+  // A char before the number: GCC 12 at -O3 warns falsely on a one-letter literal.
+  const auto name = [](int k) { return 'a' + std::to_string(k); };
   std::string nested = "<CardConfig xmlns:p=\"u\">";
   for (int depth = 0; depth < 200; ++depth) {
     nested += "<e";
@@ -364,9 +365,9 @@ TEST(ConfigText, AFileOfManyAttributesOrNamespacesIsRefusedFast) {
     std::string text;
   } refused[] = {
       {"attributes on the root",
-       FileOfAttributes("<CardConfig", [&](int k) { return " " + name(k) + "=\"\""; }, "/>")},
+       FileOfAttributes("<CardConfig", [&](int k) { return ' ' + name(k) + "=\"\""; }, "/>")},
       {"attributes on an element of another name",
-       FileOfAttributes("<CardConfig><Other", [&](int k) { return " " + name(k) + "='>'"; }, "/></CardConfig>")},
+       FileOfAttributes("<CardConfig><Other", [&](int k) { return ' ' + name(k) + "='>'"; }, "/></CardConfig>")},
       {"namespaced attributes",
        FileOfAttributes("<CardConfig xmlns:p=\"u\"><System p:x=\"\"", [&](int k) { return " p:" + name(k) + "=\"\""; },
                         "/></CardConfig>")},
