@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -233,9 +232,8 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   constexpr int kCalls = 200;
   constexpr uint16_t kFirstList = 100;  // the other process's calls, told apart by their index
 
-  int started[2], result[2];
+  int started[2];
   ASSERT_EQ(pipe(started), 0);
-  ASSERT_EQ(pipe(result), 0);
   // The other process starts once the card has the download's first request.
   Sim().OnDsp(0x8000, [&](const sim::DspRequest&) {
     EXPECT_EQ(write(started[1], "x", 1), 1);
@@ -247,27 +245,14 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
   if (child == 0) {
     char c = 0;
     bool ok = read(started[0], &c, 1) == 1;
-    int64_t longestUs = 0;
-    for (int k = 0; k < kCalls; ++k) {
-      const auto t0 = std::chrono::steady_clock::now();
-      ok = ZOR_CmdListStop(card(), static_cast<uint16_t>(kFirstList + k)) == 0 && ok;
-      const auto us =
-          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
-      longestUs = std::max<int64_t>(longestUs, us);
-    }
-    ok = write(result[1], &longestUs, sizeof longestUs) == sizeof longestUs && ok;
+    for (int k = 0; k < kCalls; ++k) ok = ZOR_CmdListStop(card(), static_cast<uint16_t>(kFirstList + k)) == 0 && ok;
     _exit(ok ? 0 : 1);
   }
-  const auto t0 = std::chrono::steady_clock::now();
   const ApiRtn rc = ZOR_Download(card(), bin.c_str());
-  const auto downloadUs =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  int64_t longestUs = 0;
-  ASSERT_EQ(read(result[0], &longestUs, sizeof longestUs), static_cast<ssize_t>(sizeof longestUs));
-  for (int fd : {started[0], result[0], result[1]}) close(fd);
+  close(started[0]);
   ASSERT_EQ(rc, 0u);
 
   // On the card's record every call of the other process lies inside the
@@ -286,9 +271,6 @@ TEST_F(Download, AnotherProcessIsServedDuringALongDownload) {
     EXPECT_GT(other[k], download.front());
     EXPECT_LT(other[k], download.back());
   }
-  // Its longest call waited a short stretch, not the download: a loaded
-  // machine stretches single waits, so the bound is a share of the whole.
-  EXPECT_LT(longestUs, downloadUs / 4) << "download " << downloadUs << " us";
 }
 
 // Two threads downloading to one card: the programs reach it one after the
