@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,12 +36,6 @@ constexpr size_t kOlderSize = offsetof(SharedMutex, waiting);
 
 // The creator may still be between O_EXCL and the ready flag: wait a little.
 constexpr int kReadyWaitSteps = 2000;  // x 1 ms
-
-uint64_t MonotonicUs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
-}
 
 void PauseMs() {
   timespec ts{0, 1000000};
@@ -197,9 +192,9 @@ uint32_t NamedMutexTaken(const NamedMutex* mutex) {
 }
 
 bool NamedMutexAwaitTaken(const NamedMutex* mutex, uint32_t taken, uint32_t maxWaitUs) {
-  const uint64_t end = MonotonicUs() + maxWaitUs;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(maxWaitUs);
   while (NamedMutexTaken(mutex) == taken) {
-    if (MonotonicUs() >= end) return false;
+    if (std::chrono::steady_clock::now() >= end) return false;
     sched_yield();
   }
   return true;
