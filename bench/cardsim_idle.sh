@@ -11,7 +11,13 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$dir"' EXIT
 
 "$cardsim" --dir "$dir/cards" --cards 0,1 >"$dir/out" &
 pid=$!
-until grep -q serving "$dir/out" 2>/dev/null; do sleep 0.1; done
+# Up to 10 s, and no longer than the instance lives: one that cannot start ends.
+for _ in $(seq 100); do
+  grep -q serving "$dir/out" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q serving "$dir/out" || { echo "cardsim_idle: $cardsim did not start" >&2; exit 1; }
 sleep 1  # past the card threads' back-off
 
 # utime + stime of the process, in clock ticks (fields 14 and 15 of its stat)
