@@ -116,9 +116,13 @@ TEST_P(KilledTransfer, TheNextProcessOpensAndGetsItsOwnAnswersInSeconds) {
     return Sim().ArmBlocksTaken() > blocksBefore && Sim().Read32(kCommand) == c.command &&
            Sim().Read32(kHandshake) == kPostMore;
   };
-  while (!underWay()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-  kill(pid, SIGKILL);
   int status = 0;
+  // A child whose call ended before it got there fails the test, not hangs it.
+  while (!underWay()) {
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the child ended before its transfer was under way";
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   Sim().SetArmFault(sim::ArmFault::None);  // the card waits for the rest, which never comes
