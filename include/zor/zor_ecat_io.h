@@ -792,8 +792,9 @@ ZOR_API ApiRtn ZOR_GetEcatEncVel(int16_t cardIndex, int16_t encIndex, int32_t* p
  * @brief Writes the drive's homing objects by SDO.
  *
  * Writes 0x6098 (the low byte of @p method), 0x6099:1, 0x6099:2, 0x609A and
- * 0x607C in this order, under one hold of the Arm mailbox, leaving out
- * @p highVel, @p lowVel and @p acc when they are 0. A write fails when the
+ * 0x607C in this order, each write taking the Arm mailbox for itself (other
+ * calls may come between them), leaving out @p highVel, @p lowVel and @p acc
+ * when they are 0. A write fails when the
  * card's status or the abort code is nonzero; a drive without 0x609A (abort
  * code 0x06020000) takes the others all the same. The first failure ends the
  * writes.
