@@ -23,8 +23,8 @@
  * pointers, the counts that must fit one request or answer, and the direct
  * reads' ranges. Positions, velocities, accelerations and times are in the
  * card's units, which its configuration (such as the axis equivalents) gives.
- * Outputs are written only when the call succeeds (the direct reads' arrays
- * excepted).
+ * Outputs are written only when the call succeeds (except the array of
+ * ZOR_GetAxStsEx, which a failed window read may leave partly written).
  *
  * Reasons every call of this group can return:
  * - #ERR_CARD_INDEX: the card index is not 0..3.
@@ -582,6 +582,7 @@ ZOR_API ApiRtn ZOR_GetAxOrgEncPos(int16_t cardIndex, uint16_t axNo, int32_t* pOr
  * @retval ERR_AX_INDEX @p axNo is above 63.
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
+ * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
  */
 ZOR_API ApiRtn ZOR_GetAxStsEx(int16_t cardIndex, uint16_t axNo, uint32_t* pAxStsArray, int16_t count);
 /**
@@ -599,7 +600,7 @@ ZOR_API ApiRtn ZOR_GetAxStsEx(int16_t cardIndex, uint16_t axNo, uint32_t* pAxSts
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxPrfPosEx(int16_t cardIndex, uint16_t axNo, double* pPrfPosArray, int16_t count);
 /**
@@ -617,7 +618,7 @@ ZOR_API ApiRtn ZOR_GetAxPrfPosEx(int16_t cardIndex, uint16_t axNo, double* pPrfP
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxEncPosEx(int16_t cardIndex, uint16_t axNo, double* pEncPosArray, int16_t count);
 /**
@@ -635,7 +636,7 @@ ZOR_API ApiRtn ZOR_GetAxEncPosEx(int16_t cardIndex, uint16_t axNo, double* pEncP
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxActTorqEx(int16_t cardIndex, uint16_t axNo, int16_t* pActTrqArray, int16_t count);
 

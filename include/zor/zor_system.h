@@ -295,7 +295,9 @@ ZOR_API ApiRtn ZOR_GetHwPortLinkSts(int16_t cardIndex, uint16_t* pLinkSts);
  * @brief Reads the port links from the Arm status area.
  *
  * As ZOR_GetHwPortLinkSts, with the link word read directly from the card's
- * status area.
+ * status area. When that read fails, @p pLinkSts is written all the same
+ * (from a zeroed word, without the board's bit), unless the mutex could not
+ * be taken.
  *
  * @param[in]  cardIndex Card number, 0..3.
  * @param[out] pLinkSts  The link bits.
