@@ -53,8 +53,8 @@ typedef struct TMtPara {
  * On the wire the soft limits come first: softPosLimitPos, softNegLimitPos,
  * arrivalBand, arrivalTime, errorLmt. The card applies the values. */
 typedef struct TAxAttriPara {
-  int16_t arrivalBand;     /**< Arrival band: how near the target counts as arrived. */
-  uint16_t arrivalTime;    /**< Arrival time: how long the axis must stay in the band. */
+  int16_t arrivalBand;     /**< Arrival band. */
+  uint16_t arrivalTime;    /**< Arrival time. */
   int32_t errorLmt;        /**< Following-error limit. */
   int32_t softPosLimitPos; /**< Positive soft limit. */
   int32_t softNegLimitPos; /**< Negative soft limit. */
@@ -504,7 +504,7 @@ ZOR_API ApiRtn ZOR_GetAxEncAcc(int16_t cardIndex, uint16_t axNo, double* pEncAcc
 /**
  * @brief Reads whether a set of axes has arrived.
  * @param[in] cardIndex Card number, 0..3.
- * @param[in]  axMask   One bit per axis (bit n: axis n).
+ * @param[in]  axMask   Axis mask, passed to the card.
  * @param[out] pSts     The arrival status, as the card reports it.
  * @param[in]  option   Passed to the card.
  * @return 0, or a reason shared by the group.
@@ -663,16 +663,15 @@ ZOR_API ApiRtn ZOR_ServoOff(int16_t cardIndex, uint16_t axNo, uint16_t count);
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] axNo      Axis number, passed to the card (0..63 on a card of 64 axes).
  * @param[in] stopType  Kind of stop, passed to the card (the card gives the values
- *                      their meaning; the decelerations are those of
- *                      ZOR_SetAxStopDec).
+ *                      their meaning).
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StopMove(int16_t cardIndex, uint16_t axNo, uint16_t stopType);
 /**
  * @brief Stops a set of axes.
  * @param[in] cardIndex Card number, 0..3.
- * @param[in] axMask       One bit per axis (bit n: axis n).
- * @param[in] stopTypeBits One bit per axis: the kind of stop, passed to the card.
+ * @param[in] axMask       Axis mask, passed to the card.
+ * @param[in] stopTypeBits Stop-type bits, passed to the card.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StopMoveBits(int16_t cardIndex, uint32_t axMask, uint32_t stopTypeBits);
@@ -763,7 +762,7 @@ ZOR_API ApiRtn ZOR_GetAxVelType(int16_t cardIndex, uint16_t axNo, uint16_t* pVel
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] axNo      Axis number, passed to the card (0..63 on a card of 64 axes).
  * @param[in] tgtPos    Target position.
- * @param[in] posType   Position type (absolute or relative), passed to the card.
+ * @param[in] posType   Position type, passed to the card.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StartPtpMove(int16_t cardIndex, uint16_t axNo, double tgtPos, uint16_t posType);

@@ -87,8 +87,7 @@ enum {
  * @param[in] trajAcc    Path acceleration.
  * @param[in] trajDec    Path deceleration.
  * @param[in] smoothCoef Smoothing coefficient.
- * @param[in] posType    Position type (#MOVECRD_POS_ABS, #MOVECRD_POS_REL),
- *                       passed to the card.
+ * @param[in] posType    Position type, passed to the card as it is.
  * @retval 0 The move was sent.
  * @retval ERR_COUNT_RANGE @p axNum is above 51; nothing is sent.
  */
