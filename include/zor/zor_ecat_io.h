@@ -1372,7 +1372,7 @@ ZOR_API ApiRtn ZOR_GetEcatAxProbeContinousCount(int16_t cardIndex, uint16_t axNo
  * @param[in]  axNo      Card axis number, passed to the card.
  * @param[in]  select    Passed to the card unchecked.
  * @param[out] pData     @p count values, as the card reports them.
- * @param[in]  count     Values to read.
+ * @param[in]  count     Values to read (0 sends one request for none).
  * @retval 0 Read.
  * @retval ERR_DSP_READ An answer offered more values than were still missing
  *         or than one answer carries (none of that answer is stored).
