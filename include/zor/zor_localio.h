@@ -851,7 +851,7 @@ ZOR_API ApiRtn ZOR_ConfigSampleEnable(int16_t cardIndex, uint16_t enable);
  * @param[in] cardIndex Card number, 0..3.
  * @param[out] pStatus       The state, as the card reports it.
  * @param[out] pLen          The length recorded, as the card reports it.
- * @param[out] pLeakageCount The number of samples lost, as the card reports it.
+ * @param[out] pLeakageCount The leakage count, as the card reports it.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_GetSampleStatus(int16_t cardIndex, uint16_t* pStatus, uint32_t* pLen, uint32_t* pLeakageCount);
@@ -862,11 +862,11 @@ ZOR_API ApiRtn ZOR_GetSampleStatus(int16_t cardIndex, uint16_t* pStatus, uint32_
  * other request changes the data between them.
  * @param[in] cardIndex Card number, 0..3.
  * @param[out] pPackNum   The number of packs the card reports (written also when the
- *                        amount is refused).
+ *                        amount is refused or the data block cannot be read).
  * @param[out] pDataArray Receives packNum x wordsPerPack words, at most 2048 (4096 bytes);
  *                        nothing when the card reports none.
  * @retval ERR_SIZE_RANGE The card reports more than 4096 bytes; nothing is read.
- * @retval ERR_DSP_READ The data block could not be read.
+ * @retval ERR_DSP_READ The data block could not be read from the card's window.
  */
 ZOR_API ApiRtn ZOR_GetSampleData(int16_t cardIndex, uint16_t* pPackNum, uint16_t* pDataArray);
 
