@@ -103,7 +103,7 @@ ZOR_API ApiRtn ZOR_GetPtPackIncMode(int16_t cardIndex, uint16_t sysNo, uint16_t*
  *                         passed to the card.
  * @retval 0 The card took the thresholds.
  * @retval ERR_DSP_READ The card reports more than #PT_PACK_AX_MAX axes;
- *                      nothing is sent.
+ *                      the thresholds are not sent.
  */
 ZOR_API ApiRtn ZOR_EnablePtPackNoDataProtect(int16_t cardIndex, uint16_t sysNo, const double* thresholdVel);
 /**
