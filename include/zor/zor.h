@@ -52,7 +52,7 @@ enum {
   ERR_CARD_INDEX = 33, /**< The card index is not 0..3. */
   ERR_AX_INDEX = 35, /**< The axis number is out of range. */
   ERR_IO_INDEX = 40, /**< An input or output number is out of range. */
-  ERR_COUNT_RANGE = 65, /**< An element count is out of range, or a request would not fit the mailbox (nothing is sent). */
+  ERR_COUNT_RANGE = 65, /**< An element count is out of range, or a request would not fit the mailbox (then nothing is sent). */
   ERR_SIZE_RANGE = 66, /**< A size or length is out of range. */
   ERR_TYPE_RANGE = 68, /**< A type argument is out of range. */
   ERR_OFFSET_RANGE = 69, /**< An offset (with its length) is out of range. */
@@ -97,7 +97,7 @@ enum {
   ERR_FILE_OPEN = 0x8100, /**< A file could not be opened or read, or is not a regular file. */
   ERR_NO_MEMORY = 0x8101, /**< The library could not allocate memory or a system resource. */
   ERR_HW_TYPE = 0x8102, /**< The card reports no hardware configuration the call can use. */
-  ERR_XML_PARSE = 0x8103, /**< The system-configuration file is not well formed, or holds a value the reader refuses. */
+  ERR_XML_PARSE = 0x8103, /**< The system-configuration file is not well formed, or holds what the reader refuses. */
   ERR_FILE_SIZE = 0x8104, /**< A file is larger than the call accepts. */
   ERR_PVT_ALLOC = 0x8105, /**< The PVT table could not be allocated. */
   ERR_UPLOAD_EMPTY = 0x8106 /**< The card has nothing to upload. */

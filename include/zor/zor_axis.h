@@ -23,8 +23,8 @@
  * pointers, the counts that must fit one request or answer, and the direct
  * reads' ranges. Positions, velocities, accelerations and times are in the
  * card's units, which its configuration (such as the axis equivalents) gives.
- * Outputs are written only when the call succeeds (the direct reads' arrays
- * excepted).
+ * Outputs are written only when the call succeeds (except the array of
+ * ZOR_GetAxStsEx, which a failed window read may leave partly written).
  *
  * Reasons every call of this group can return:
  * - #ERR_CARD_INDEX: the card index is not 0..3.
@@ -53,8 +53,8 @@ typedef struct TMtPara {
  * On the wire the soft limits come first: softPosLimitPos, softNegLimitPos,
  * arrivalBand, arrivalTime, errorLmt. The card applies the values. */
 typedef struct TAxAttriPara {
-  int16_t arrivalBand;     /**< Arrival band: how near the target counts as arrived. */
-  uint16_t arrivalTime;    /**< Arrival time: how long the axis must stay in the band. */
+  int16_t arrivalBand;     /**< Arrival band. */
+  uint16_t arrivalTime;    /**< Arrival time. */
   int32_t errorLmt;        /**< Following-error limit. */
   int32_t softPosLimitPos; /**< Positive soft limit. */
   int32_t softNegLimitPos; /**< Negative soft limit. */
@@ -504,7 +504,7 @@ ZOR_API ApiRtn ZOR_GetAxEncAcc(int16_t cardIndex, uint16_t axNo, double* pEncAcc
 /**
  * @brief Reads whether a set of axes has arrived.
  * @param[in] cardIndex Card number, 0..3.
- * @param[in]  axMask   One bit per axis (bit n: axis n).
+ * @param[in]  axMask   Axis mask, passed to the card.
  * @param[out] pSts     The arrival status, as the card reports it.
  * @param[in]  option   Passed to the card.
  * @return 0, or a reason shared by the group.
@@ -582,6 +582,7 @@ ZOR_API ApiRtn ZOR_GetAxOrgEncPos(int16_t cardIndex, uint16_t axNo, int32_t* pOr
  * @retval ERR_AX_INDEX @p axNo is above 63.
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
+ * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
  */
 ZOR_API ApiRtn ZOR_GetAxStsEx(int16_t cardIndex, uint16_t axNo, uint32_t* pAxStsArray, int16_t count);
 /**
@@ -599,7 +600,7 @@ ZOR_API ApiRtn ZOR_GetAxStsEx(int16_t cardIndex, uint16_t axNo, uint32_t* pAxSts
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxPrfPosEx(int16_t cardIndex, uint16_t axNo, double* pPrfPosArray, int16_t count);
 /**
@@ -617,7 +618,7 @@ ZOR_API ApiRtn ZOR_GetAxPrfPosEx(int16_t cardIndex, uint16_t axNo, double* pPrfP
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxEncPosEx(int16_t cardIndex, uint16_t axNo, double* pEncPosArray, int16_t count);
 /**
@@ -635,7 +636,7 @@ ZOR_API ApiRtn ZOR_GetAxEncPosEx(int16_t cardIndex, uint16_t axNo, double* pEncP
  * @retval ERR_COUNT_RANGE @p count is outside 1..32, or axNo + count is above 64.
  * @retval ERR_CARD_NOT_OPEN The card is not open.
  * @retval ERR_DSPBLK_LOCK The status area's mutex could not be taken.
- * @retval ERR_DSP_READ The window read failed; the array's contents are then undefined.
+ * @retval ERR_DSP_READ The window read failed; nothing is written.
  */
 ZOR_API ApiRtn ZOR_GetAxActTorqEx(int16_t cardIndex, uint16_t axNo, int16_t* pActTrqArray, int16_t count);
 
@@ -662,16 +663,15 @@ ZOR_API ApiRtn ZOR_ServoOff(int16_t cardIndex, uint16_t axNo, uint16_t count);
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] axNo      Axis number, passed to the card (0..63 on a card of 64 axes).
  * @param[in] stopType  Kind of stop, passed to the card (the card gives the values
- *                      their meaning; the decelerations are those of
- *                      ZOR_SetAxStopDec).
+ *                      their meaning).
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StopMove(int16_t cardIndex, uint16_t axNo, uint16_t stopType);
 /**
  * @brief Stops a set of axes.
  * @param[in] cardIndex Card number, 0..3.
- * @param[in] axMask       One bit per axis (bit n: axis n).
- * @param[in] stopTypeBits One bit per axis: the kind of stop, passed to the card.
+ * @param[in] axMask       Axis mask, passed to the card.
+ * @param[in] stopTypeBits Stop-type bits, passed to the card.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StopMoveBits(int16_t cardIndex, uint32_t axMask, uint32_t stopTypeBits);
@@ -762,7 +762,7 @@ ZOR_API ApiRtn ZOR_GetAxVelType(int16_t cardIndex, uint16_t axNo, uint16_t* pVel
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] axNo      Axis number, passed to the card (0..63 on a card of 64 axes).
  * @param[in] tgtPos    Target position.
- * @param[in] posType   Position type (absolute or relative), passed to the card.
+ * @param[in] posType   Position type, passed to the card.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_StartPtpMove(int16_t cardIndex, uint16_t axNo, double tgtPos, uint16_t posType);

@@ -125,7 +125,8 @@ ZOR_API ApiRtn ZOR_CloseCard(int16_t cardIndex);
  * When armed, each process connects to the trace monitor at its next traced
  * call; disarming closes this process's connection. Calls that only read
  * values are traced when their group is also switched on
- * (ZOR_HookGetApiGroup).
+ * (ZOR_HookGetApiGroup). A traced call waits about 5 ms at most for a slow
+ * monitor; a record the monitor has not taken by then is dropped.
  *
  * @param[in] flag 1 arms the trace, 0 disarms it; other values change
  *                 nothing.

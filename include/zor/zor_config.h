@@ -41,13 +41,17 @@
  *                      1 MiB.
  * @retval 0 The file was read and applied.
  * @retval ERR_NULL_ARG @p pathName is null.
- * @retval ERR_CARD_INDEX The card index is not 0..3.
+ * @retval ERR_CARD_INDEX The card index is not 0..3 (found once the file
+ *                        has been read).
  * @retval ERR_FILE_OPEN The file cannot be opened or read, or is not a
  *                       regular file.
  * @retval ERR_FILE_SIZE The file is larger than 1 MiB.
  * @retval ERR_XML_PARSE The file is not well formed, its root is not
  *                       `CardConfig`, or it holds what the reader refuses (a
- *                       document type declaration, a malformed number).
+ *                       document type declaration, an element of more than 16
+ *                       attributes with its namespace declarations, more than
+ *                       16 namespaces in scope, a malformed number such as
+ *                       one with a doubled sign like "+-5").
  * @retval ERR_BOARD_NOT_READY The card has the local board but it is not
  *                             working.
  * @return Otherwise the reason of the setter that failed (a channel reason or

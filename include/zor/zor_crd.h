@@ -27,7 +27,9 @@
  * segments go to the card. Every segment call first makes room (it sends the
  * oldest records while 10 or fewer places are free) and, when the window is
  * empty, reads the path's start from the card; after building its records it
- * sends the oldest ones until more than 10 places are free again. A card
+ * sends the oldest ones until more than 10 places are free again. Each
+ * record goes in a request of its own that takes the mailbox for itself, so
+ * other calls may come between a call's records. A card
  * that is full leaves records in the window for later calls or
  * ZOR_CrdEndData (with a look-ahead length of 1, the call's records are
  * dropped when none of them reached the card, and the call fails).
@@ -981,8 +983,9 @@ ZOR_API ApiRtn ZOR_CrdSetTimeDO(int16_t cardIndex, uint16_t crdNo, uint32_t wait
  *        path's order.
  *
  * Reads the axis's velocity and acceleration limits from the card and checks
- * against them, all in one hold of the mailbox. The velocity and the
- * acceleration are sent as 32-bit floats.
+ * against them; each request takes the mailbox for itself, so other calls may
+ * come between them. The velocity and the acceleration are sent as 32-bit
+ * floats.
  *
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] crdNo     Coordinate system, 0..7.
@@ -1132,9 +1135,9 @@ ZOR_API ApiRtn ZOR_CrdSetEcatDA(int16_t cardIndex, uint16_t crdNo, int16_t daNO,
  * @brief Sends the records still in the look-ahead window to the card, at
  *        most 20 a call.
  *
- * Call it until @p pIsFinished is 1. The records of one call go under one
- * hold of the mailbox; a record the card refuses stays in the window with
- * the ones after it.
+ * Call it until @p pIsFinished is 1. Each record takes the mailbox for
+ * itself, so other calls may come between the records; a record the card
+ * refuses stays in the window with the ones after it.
  *
  * @param[in]  cardIndex   Card number, 0..3.
  * @param[in]  crdNo       Coordinate system, 0..7.
@@ -1183,8 +1186,8 @@ ZOR_API ApiRtn ZOR_CrdClrData(int16_t cardIndex, uint16_t crdNo);
  * @brief Clears the path's error on the card and empties the window.
  *
  * Once the card has cleared, the window of a set-up system 0..7 is emptied
- * and the path's end is read from the card's start position, both under one
- * hold of the mailbox. When that read fails (#ERR_CRD_WINDOW_BUSY among its
+ * and the path's end is read from the card's start position, each request
+ * taking the mailbox for itself. When that read fails (#ERR_CRD_WINDOW_BUSY among its
  * reasons), the window is empty already and the path's end stays.
  *
  * @param[in] cardIndex Card number, 0..3.

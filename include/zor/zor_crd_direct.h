@@ -24,8 +24,9 @@
  * two or three axes travel while further axes move linearly with it. For an
  * arc the library reads the axes' current positions from the card, computes
  * the arc and sends the card a complete arc description, all under one hold
- * of the first Dsp mailbox; an arc call sends nothing when a check or the
- * geometry fails. The move channel moveCrdNo, the velocities, accelerations
+ * of the first Dsp mailbox. An arc call whose arguments fail a check sends
+ * nothing; one whose computed points or geometry fail (they come from the
+ * positions read) has sent only the position read. The move channel moveCrdNo, the velocities, accelerations
  * and decelerations and smoothCoef are passed to the card unchecked. The arc
  * calls accept the position types #MOVECRD_POS_ABS and #MOVECRD_POS_REL;
  * ZOR_MoveCrdLine passes posType to the card as it is.
@@ -87,8 +88,7 @@ enum {
  * @param[in] trajAcc    Path acceleration.
  * @param[in] trajDec    Path deceleration.
  * @param[in] smoothCoef Smoothing coefficient.
- * @param[in] posType    Position type (#MOVECRD_POS_ABS, #MOVECRD_POS_REL),
- *                       passed to the card.
+ * @param[in] posType    Position type, passed to the card as it is.
  * @retval 0 The move was sent.
  * @retval ERR_COUNT_RANGE @p axNum is above 51; nothing is sent.
  */

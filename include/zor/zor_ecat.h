@@ -252,8 +252,10 @@ ZOR_API ApiRtn ZOR_InitEcatComm(int16_t cardIndex);
  * Returns 0 at once, untraced and changing nothing, when that side already
  * runs. Otherwise: on a card with the local board the board must be working;
  * on a card with a master the master must report #ZOR_ECAT_MASTER_RUNNING,
- * and the cache is filled and its records are sent to the motion processor;
- * then the cache counts as loaded and the motion processor is started. A
+ * and the cache is filled and its records are sent to the motion processor,
+ * each in a request that takes the first Dsp mailbox for itself (other calls
+ * may come between them); then the cache counts as loaded and the motion
+ * processor is started. A
  * failure after the master reported running stops the master and empties
  * the cache.
  *

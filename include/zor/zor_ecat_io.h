@@ -792,8 +792,9 @@ ZOR_API ApiRtn ZOR_GetEcatEncVel(int16_t cardIndex, int16_t encIndex, int32_t* p
  * @brief Writes the drive's homing objects by SDO.
  *
  * Writes 0x6098 (the low byte of @p method), 0x6099:1, 0x6099:2, 0x609A and
- * 0x607C in this order, under one hold of the Arm mailbox, leaving out
- * @p highVel, @p lowVel and @p acc when they are 0. A write fails when the
+ * 0x607C in this order, each write taking the Arm mailbox for itself (other
+ * calls may come between them), leaving out @p highVel, @p lowVel and @p acc
+ * when they are 0. A write fails when the
  * card's status or the abort code is nonzero; a drive without 0x609A (abort
  * code 0x06020000) takes the others all the same. The first failure ends the
  * writes.
@@ -1371,7 +1372,7 @@ ZOR_API ApiRtn ZOR_GetEcatAxProbeContinousCount(int16_t cardIndex, uint16_t axNo
  * @param[in]  axNo      Card axis number, passed to the card.
  * @param[in]  select    Passed to the card unchecked.
  * @param[out] pData     @p count values, as the card reports them.
- * @param[in]  count     Values to read.
+ * @param[in]  count     Values to read (0 sends one request for none).
  * @retval 0 Read.
  * @retval ERR_DSP_READ An answer offered more values than were still missing
  *         or than one answer carries (none of that answer is stored).

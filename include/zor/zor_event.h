@@ -16,7 +16,8 @@
  * Each call is one request on the first Dsp mailbox; the card keeps the
  * events, tasks and links and gives their types, conditions and results their
  * meaning. Event and task numbers, types, counts and field values go to the
- * card unchecked. A task names axes, coordinate systems, point-time systems,
+ * card unchecked, apart from what must fit one request (a PVT task's axes,
+ * a link's task count). A task names axes, coordinate systems, point-time systems,
  * EtherCAT outputs and pulse outputs by number.
  *
  * Reasons every call of this group can return:

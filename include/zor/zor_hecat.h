@@ -83,8 +83,9 @@ ZOR_API ApiRtn ZOR_H_InitEcatComm(int16_t cardIndex);
  * Returns 0 at once, untraced and changing nothing, when that side already
  * runs. Otherwise the master must report #ZOR_ECAT_MASTER_RUNNING; then the
  * cache is filled, the motion processor's cycle is set to the low 16 bits of
- * cycleTime (mode 0), the module records are sent and the motion processor
- * is started with pdolen. A failure after the master reported running stops
+ * cycleTime (mode 0), the module records are sent, each in a request that
+ * takes the second Dsp mailbox for itself (other calls may come between
+ * them), and the motion processor is started with pdolen. A failure after the master reported running stops
  * the master and empties the cache.
  *
  * @param[in] cardIndex Card number, 0..3.
@@ -698,9 +699,7 @@ ZOR_API ApiRtn ZOR_H_SetEcatRxData(int16_t cardIndex, uint16_t ofs, uint16_t dat
 /**
  * @brief Reads a slave's PDO value, located through the second master's cache.
  *
- * As ZOR_GetEcatSlavePdoData, with two differences: an entry may hold at
- * most 40 bytes, and an entry that starts inside a byte and does not end in
- * it is refused after the read, so pData holds the raw bytes.
+ * As ZOR_GetEcatSlavePdoData, for entries of at most 40 bytes.
  *
  * @param[in]  cardIndex Card number, 0..3.
  * @param[in]  slave     Slave number, 0 .. slaveCnt - 1 of the cache.

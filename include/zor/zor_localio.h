@@ -21,7 +21,8 @@
  * and the sample fetch are several). Channel, bit, port and group numbers and
  * their values belong to the card and are passed through unchecked; the
  * library checks the card index, the pointers and the counts that must fit
- * one request or answer. Outputs are written only when the call succeeds.
+ * one request or answer. Outputs are written only when the call succeeds
+ * (the repeat-capture read keeps the pieces that came before a failure).
  *
  * Reasons every call of this group can return:
  * - #ERR_CARD_INDEX: the card index is not 0..3.
@@ -168,7 +169,7 @@ ZOR_API ApiRtn ZOR_SetLocalDoBitPulse(int16_t cardIndex, uint16_t doIndex, uint1
  * @brief Sets an encoder's position.
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] index     Encoder, passed to the card.
- * @param[in] encPos    The position, in counts.
+ * @param[in] encPos    The position, passed to the card.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_SetLocalEncPos(int16_t cardIndex, uint16_t index, int32_t encPos);
@@ -176,7 +177,7 @@ ZOR_API ApiRtn ZOR_SetLocalEncPos(int16_t cardIndex, uint16_t index, int32_t enc
  * @brief Reads the positions of consecutive encoders.
  * @param[in] cardIndex Card number, 0..3.
  * @param[in]  index        First encoder, passed to the card.
- * @param[out] pEncPosArray Holds @p count positions, in counts.
+ * @param[out] pEncPosArray Holds @p count positions, as the card reports them.
  * @param[in]  count        Number of encoders; 0 or less reads none; at most 135.
  * @retval ERR_COUNT_RANGE @p count is above 135; nothing is sent.
  */
@@ -257,8 +258,9 @@ ZOR_API ApiRtn ZOR_GetLocalCaptRepeatStatus(int16_t cardIndex, uint16_t encIndex
  * @brief Reads a stretch of the repeat capture's list.
  *
  * Reads the number of captures held and the edge mode first, then the captures
- * in pieces of 40 values; other calls may run between the pieces. When a piece
- * fails, the values of earlier pieces stay in the array.
+ * in pieces of 40 values, all under one hold of the first Dsp mailbox (the
+ * range and the piece size come from the first answers). When a piece fails,
+ * the values of earlier pieces stay in the array.
  * @param[in] cardIndex Card number, 0..3.
  * @param[in]  encIndex      Encoder, passed to the card.
  * @param[in]  startNo       First capture, 0 up to the number held.
@@ -267,7 +269,8 @@ ZOR_API ApiRtn ZOR_GetLocalCaptRepeatStatus(int16_t cardIndex, uint16_t encIndex
  * @param[out] pCaptPosArray Holds @p count values, 2 x @p count in edge mode 2 (in the card's
  *                           order).
  * @retval ERR_COUNT_RANGE The stretch is not within the captures held, @p count is out of
- *                         range, or the card index is not 0..3.
+ *                         range, the card index is not 0..3, or the read of the number held
+ *                         failed.
  */
 ZOR_API ApiRtn ZOR_GetLocalCaptRepeatPos(int16_t cardIndex, uint16_t encIndex, int16_t startNo, int16_t count,
                                          int32_t* pCaptPosArray);
@@ -848,7 +851,7 @@ ZOR_API ApiRtn ZOR_ConfigSampleEnable(int16_t cardIndex, uint16_t enable);
  * @param[in] cardIndex Card number, 0..3.
  * @param[out] pStatus       The state, as the card reports it.
  * @param[out] pLen          The length recorded, as the card reports it.
- * @param[out] pLeakageCount The number of samples lost, as the card reports it.
+ * @param[out] pLeakageCount The leakage count, as the card reports it.
  * @return 0, or a reason shared by the group.
  */
 ZOR_API ApiRtn ZOR_GetSampleStatus(int16_t cardIndex, uint16_t* pStatus, uint32_t* pLen, uint32_t* pLeakageCount);
@@ -859,11 +862,11 @@ ZOR_API ApiRtn ZOR_GetSampleStatus(int16_t cardIndex, uint16_t* pStatus, uint32_
  * other request changes the data between them.
  * @param[in] cardIndex Card number, 0..3.
  * @param[out] pPackNum   The number of packs the card reports (written also when the
- *                        amount is refused).
+ *                        amount is refused or the data block cannot be read).
  * @param[out] pDataArray Receives packNum x wordsPerPack words, at most 2048 (4096 bytes);
  *                        nothing when the card reports none.
  * @retval ERR_SIZE_RANGE The card reports more than 4096 bytes; nothing is read.
- * @retval ERR_DSP_READ The data block could not be read.
+ * @retval ERR_DSP_READ The data block could not be read from the card's window.
  */
 ZOR_API ApiRtn ZOR_GetSampleData(int16_t cardIndex, uint16_t* pPackNum, uint16_t* pDataArray);
 

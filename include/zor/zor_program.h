@@ -36,7 +36,7 @@
 enum {
   ERR_COMPILE_FAILED = 2001, /**< A compile pass failed, or an output could not be written. */
   ERR_PROG_PATH_LEN = 2002,  /**< A path is longer than the formats hold (256 characters). */
-  ERR_PROG_NO_DATA = 2003,   /**< An image is cut short, or the card has no symbol file. */
+  ERR_PROG_NO_DATA = 2003,   /**< An image is cut short or its symbol file does not match it, or the card has no symbol file. */
   ERR_PROG_NOT_FOUND = 2007, /**< The symbol file does not hold the name. */
   ERR_PROG_FILE_OPEN = 2008  /**< A program image or symbol file cannot be read. */
 };
@@ -138,18 +138,30 @@ typedef struct TBindSrff {
 /**
  * @brief Downloads a compiled program to a card and loads its symbol file.
  *
- * Sends the image function by function and instruction by instruction; each
- * request takes the first Dsp mailbox on its own, so other calls go on between
- * them (two downloads to one card must not overlap). When the image is sent,
- * name.ini beside it becomes the card's symbol file for the lookups. A failed
- * download leaves the card without a symbol file and with a partial program.
+ * Reads the image and name.ini beside it whole and checks them before the
+ * first request: an image cut short, an instruction too long or a symbol file
+ * that does not match the image (function numbers, return types, line
+ * counts) sends nothing. Then sends the image function by function and
+ * instruction by instruction; each request takes the first Dsp mailbox on its
+ * own, so other calls go on between them. Downloads to one card from one
+ * process run one after the other; keeping other processes' downloads apart
+ * is the application's task. When the image is sent, name.ini becomes the
+ * card's symbol file for the lookups. From the call's start the card has no
+ * symbol file; a request that fails leaves it without one and with a partial
+ * program.
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] pFileName The image; a name without a '/' is taken in the directory of the
  *                      running executable; at most 256 characters.
- * @retval ERR_PROG_PATH_LEN The path is longer than 256 characters.
+ * @retval ERR_PROG_PATH_LEN The path is longer than 256 characters (or than
+ *                           511 once taken beside the executable).
  * @retval ERR_PROG_FILE_OPEN The image or its symbol file cannot be read.
- * @retval ERR_PROG_NO_DATA The image is cut short (what came before was sent).
- * @retval ERR_SIZE_RANGE An instruction holds more than 30 words.
+ * @retval ERR_PROG_NO_DATA The image or its symbol file reads short, the
+ *                          image is cut short, or the symbol file does not
+ *                          match it; nothing is sent.
+ * @retval ERR_SIZE_RANGE An instruction holds more than 30 words; nothing is
+ *                        sent.
+ * @retval ERR_FILE_SIZE The image or the symbol file (at most 64 MiB) is too
+ *                       large.
  */
 ZOR_API ApiRtn ZOR_Download(int16_t cardIndex, const char* pFileName);
 /**

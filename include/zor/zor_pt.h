@@ -103,7 +103,7 @@ ZOR_API ApiRtn ZOR_GetPtPackIncMode(int16_t cardIndex, uint16_t sysNo, uint16_t*
  *                         passed to the card.
  * @retval 0 The card took the thresholds.
  * @retval ERR_DSP_READ The card reports more than #PT_PACK_AX_MAX axes;
- *                      nothing is sent.
+ *                      the thresholds are not sent.
  */
 ZOR_API ApiRtn ZOR_EnablePtPackNoDataProtect(int16_t cardIndex, uint16_t sysNo, const double* thresholdVel);
 /**
@@ -137,8 +137,9 @@ ZOR_API ApiRtn ZOR_GetPtPackNoDataProtectStatus(int16_t cardIndex, uint16_t sysN
  * point count, the point types, the card index. Then, under one hold of the
  * mailbox, reads the system's state (free places, axes, position mode, each
  * axis's velocity limit and last position) and its axes' current
- * velocities, checks the points, and sends their absolute positions in
- * frames that fill one request each. A frame the card refuses ends the call;
+ * velocities, checks the points, and sends each point's type with its
+ * absolute positions (a system of no axes: the type alone) in frames that
+ * fill one request each. A frame the card refuses ends the call;
  * the frames before it stay queued on the card.
  *
  * The velocity check runs point by point from the current velocities, with

@@ -20,10 +20,13 @@
  * p + c1 * tau + c2 * tau^2 + c3 * tau^3, tau the time since T; the last
  * entry's coefficients are 0. The four table calls compute the cubics from
  * simpler input, the whole table before anything is sent, then announce the
- * table and send its entries in requests of up to 13, all under one hold of
- * the first Dsp mailbox. An input or a computation that fails sends nothing; a
- * request the card refuses ends the transfer and leaves the table announced
- * and partly filled. Axis and table numbers, loop counts, statuses and times
+ * table and send its entries in requests of up to 13. The announcement takes
+ * the first Dsp mailbox for itself and the entries hold it from their first
+ * request to their last (the percentage table sends them in several such
+ * runs, as it computes them), so other calls may come between the runs but
+ * not between the requests of one. An input or a computation that fails sends
+ * nothing; a request the card refuses ends the transfer and leaves the table
+ * announced and partly filled. Axis and table numbers, loop counts, statuses and times
  * the card reports are passed as they are; only the card gives them a
  * meaning.
  *

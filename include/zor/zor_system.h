@@ -18,7 +18,9 @@
  * @defgroup system Card services
  * @brief The card-wide services of both processors.
  *
- * Each call is one request: the motion processor's on the first Dsp mailbox,
+ * Each call is one request (the port-link reads add a read of the local
+ * board's state; the device-configuration upload is a size query and the
+ * upload under one hold): the motion processor's on the first Dsp mailbox,
  * the communication processor's on the Arm mailbox (some with a file or a
  * block of bytes). Most values are the card's: the library passes them to the
  * card, or delivers what the card answers, without giving them a meaning of
@@ -295,7 +297,9 @@ ZOR_API ApiRtn ZOR_GetHwPortLinkSts(int16_t cardIndex, uint16_t* pLinkSts);
  * @brief Reads the port links from the Arm status area.
  *
  * As ZOR_GetHwPortLinkSts, with the link word read directly from the card's
- * status area.
+ * status area. When that read fails, @p pLinkSts is written all the same
+ * (from a zeroed word, without the board's bit), unless the mutex could not
+ * be taken.
  *
  * @param[in]  cardIndex Card number, 0..3.
  * @param[out] pLinkSts  The link bits.
@@ -457,8 +461,9 @@ ZOR_API ApiRtn ZOR_GetFactoryCode(int16_t cardIndex, uint8_t* pCode);
 /**
  * @brief Uploads the card's device configuration into a file.
  *
- * The card states the size (at most 1 MiB); the file is written under a
- * temporary name beside it and renamed when whole.
+ * Asks the card for the size (at most 1 MiB) and uploads it, holding the
+ * Arm mailbox for both; the file is written under a temporary name beside it
+ * and renamed when whole.
  *
  * @param[in] cardIndex Card number, 0..3.
  * @param[in] pathName  The file, opened as given (relative to the current
@@ -467,6 +472,7 @@ ZOR_API ApiRtn ZOR_GetFactoryCode(int16_t cardIndex, uint8_t* pCode);
  * @retval ERR_FILE_SIZE The card states more than 1 MiB; nothing is written.
  * @retval ERR_ARM_UPLOAD The upload ended early; nothing is written.
  * @retval ERR_FILE_OPEN The file cannot be written.
+ * @retval ERR_NO_MEMORY No memory for the 1 MiB buffer.
  */
 ZOR_API ApiRtn ZOR_UpLoadDeviceConfig(int16_t cardIndex, const char* pathName);
 /**
