@@ -85,7 +85,8 @@ int32_t SysUploadToFile(CardIdx card, uint32_t kind, uint32_t uploadCommand, uin
 int32_t SysUploadDeviceConfig(CardIdx card, const char* path);
 int32_t SysDownloadDeviceConfig(CardIdx card, const char* path);
 int32_t SysDownloadSysFwFile(CardIdx card, const char* path);
-// The card's store at storeOffset; Read receives exactly len bytes or fails.
+// The card's store at storeOffset; Read receives exactly len bytes or fails
+// and writes nothing.
 int32_t SysWriteUserStore(CardIdx card, uint32_t storeOffset, const uint8_t* pData, uint32_t len);
 int32_t SysReadUserStore(CardIdx card, uint32_t storeOffset, uint8_t* pData, uint32_t len);
 // The user data (offset 0..10239 of the user area) with the exports' checks.

@@ -131,10 +131,7 @@ int32_t SysReadUserStore(CardIdx card, uint32_t storeOffset, uint8_t* pData, uin
   if (!CardIndexValid(card)) return ERR_CARD_INDEX;
   if (pData == nullptr) return ERR_NULL_ARG;
   ArmFifoFrame frame = StoreFrame(0x0113, storeOffset, pData, len);
-  uint32_t received = 0;
-  const int32_t rc = ArmExchangeUpload(card, &frame, &received);
-  if (rc != 0) return rc;
-  return received == len ? 0 : ERR_ARM_UPLOAD;
+  return ArmExchangeUploadWhole(card, &frame, pData, len);
 }
 
 namespace {
@@ -158,10 +155,7 @@ int32_t SysWriteUserData(CardIdx card, int16_t offset, const uint8_t* pCode, int
 int32_t SysReadUserData(CardIdx card, int16_t offset, uint8_t* pCodeArray, int16_t len) {
   int32_t rc = CheckUserData(card, offset, pCodeArray, len);
   if (rc != 0) return rc;
-  uint8_t staging[kUserStoreBytes] = {};
-  rc = SysReadUserStore(card, kUserStoreBase + static_cast<uint32_t>(offset), staging, static_cast<uint32_t>(len));
-  if (rc == 0) std::memcpy(pCodeArray, staging, static_cast<size_t>(len));
-  return rc;
+  return SysReadUserStore(card, kUserStoreBase + static_cast<uint32_t>(offset), pCodeArray, static_cast<uint32_t>(len));
 }
 
 }  // namespace zor
